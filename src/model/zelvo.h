@@ -134,6 +134,8 @@ public:
     void logMove(int coordinate, MoveDirection d);
     // Empties all 50 x 3 cells and scrolls the view to row 1.
     void clearMoveLog();
+    // Asks the log view to show row 1 at the top.
+    void scrollLogToTop();
     ParsedEntry parseEntry(int row) const;
     // Sets the current cell to column v, row v: row first for left/right,
     // column first for up/down. Throws the grid's range error.
