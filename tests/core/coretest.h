@@ -1,0 +1,128 @@
+// Small helpers shared by the core's test executables.
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <QtTest>
+
+#include <string>
+#include <vector>
+
+#include "model/error.h"
+#include "model/zelvo.h"
+
+Q_DECLARE_METATYPE(zelvo::Net)
+Q_DECLARE_METATYPE(zelvo::MoveDirection)
+
+namespace coretest {
+
+// The net as eight text lines, so a failed comparison shows where it differs.
+inline QString netText(const zelvo::Net& net) {
+    QStringList rows;
+    for (int r = 0; r < zelvo::kNetRows; ++r) {
+        QStringList cells;
+        for (int c = 0; c < zelvo::kNetCols; ++c)
+            cells << QString::number(net[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+        rows << QStringLiteral("row %1: %2").arg(r).arg(cells.join(QLatin1Char(' ')));
+    }
+    return rows.join(QLatin1Char('\n'));
+}
+
+// A net written as eight lines of six numbers.
+inline zelvo::Net netFromRows(const std::vector<const char*>& rows) {
+    zelvo::Net net{};
+    if (rows.size() != static_cast<std::size_t>(zelvo::kNetRows)) {
+        qWarning("netFromRows: expected 8 rows");
+        return net;
+    }
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const QStringList cells = QString::fromLatin1(rows[r]).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (cells.size() != zelvo::kNetCols) qWarning("netFromRows: row %d has %d cells", int(r), int(cells.size()));
+        for (int c = 0; c < zelvo::kNetCols && c < cells.size(); ++c)
+            net[r][static_cast<std::size_t>(c)] = cells[c].toInt();
+    }
+    return net;
+}
+
+// A net whose 48 cells all differ, so any misplaced cell shows.
+inline zelvo::Net distinctNet() {
+    zelvo::Net net{};
+    for (int r = 0; r < zelvo::kNetRows; ++r)
+        for (int c = 0; c < zelvo::kNetCols; ++c)
+            net[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = 100 + r * 10 + c;
+    return net;
+}
+
+// The filled log rows as "number index direction" texts, row 1 first; stops
+// at the last filled row, so a gap shows as an entry "| |".
+inline QStringList logEntries(const zelvo::Zelvo& model) {
+    QStringList entries;
+    for (int r = 1; r <= model.lastEntryRow(); ++r)
+        entries << QString::fromStdString(model.logCell(r, 0) + "|" + model.logCell(r, 1) + "|" +
+                                          model.logCell(r, 2));
+    return entries;
+}
+
+// Every cell of the log, row 0 included, as one text (for "nothing changed").
+inline QString logDump(const zelvo::Zelvo& model) {
+    QStringList rows;
+    for (int r = 0; r < zelvo::kLogRows; ++r)
+        rows << QString::fromStdString(model.logCell(r, 0) + "|" + model.logCell(r, 1) + "|" + model.logCell(r, 2));
+    return rows.join(QLatin1Char('\n'));
+}
+
+inline QString cellText(zelvo::GridCell cell) {
+    return QStringLiteral("col %1, row %2").arg(cell.col).arg(cell.row);
+}
+
+class CountingObserver : public zelvo::ModelObserver {
+public:
+    void netRepaintRequested() override { ++repaints; }
+    void currentCellChanged() override { ++cellChanges; }
+    void logChanged() override { ++logChanges; }
+    void logScrolledToTop() override { ++scrolls; }
+    int repaints = 0;
+    int cellChanges = 0;
+    int logChanges = 0;
+    int scrolls = 0;
+};
+
+// Plays back a fixed list of bits; remembers how it was used.
+class ScriptedRandom : public zelvo::RandomSource {
+public:
+    explicit ScriptedRandom(std::vector<bool> bits) : bits_(std::move(bits)) {}
+    void reseed() override {
+        ++reseeds;
+        if (bitsTaken > 0) bitBeforeReseed = true;
+    }
+    bool bit() override {
+        if (reseeds == 0) bitBeforeReseed = true;
+        if (bitsTaken >= bits_.size()) {
+            overrun = true;
+            return false;
+        }
+        return bits_[bitsTaken++];
+    }
+    int reseeds = 0;
+    std::size_t bitsTaken = 0;
+    bool overrun = false;
+    bool bitBeforeReseed = false;
+
+private:
+    std::vector<bool> bits_;
+};
+
+// Runs `f` and returns the text of the ZelvoError it threw, or "" when it
+// threw none (callers compare it with the text they expect).
+template <typename F>
+QString zelvoErrorOf(F&& f) {
+    try {
+        f();
+    } catch (const zelvo::ZelvoError& e) {
+        return QString::fromStdString(e.what());
+    }
+    return QString();
+}
+
+}  // namespace coretest
