@@ -1,0 +1,606 @@
+// The move log, undo, undo all, replay and the scrambler.
+#include <QtTest>
+
+#include "coretest.h"
+#include "model/error.h"
+#include "model/zelvo.h"
+
+using namespace zelvo;
+using coretest::CountingObserver;
+using coretest::logDump;
+using coretest::logEntries;
+using coretest::netFromRows;
+using coretest::netText;
+
+namespace {
+
+// DefaultNet after one left step of row ring 2 / row ring 3 / one up step of
+// column ring 2, as worked out by hand from the ring order.
+const Net kRow2Left = netFromRows({"0 0 11 21 0 0", "0 0 31 41 0 0", "13 23 14 24 46 36", "32 42 33 43 34 44",
+                                   "0 0 15 25 0 0", "0 0 35 45 0 0", "0 0 16 26 0 0", "0 0 22 12 0 0"});
+const Net kRow3Left = netFromRows({"0 0 11 21 0 0", "0 0 31 41 0 0", "12 22 13 23 14 24", "33 43 34 44 26 16",
+                                   "0 0 15 25 0 0", "0 0 35 45 0 0", "0 0 42 32 0 0", "0 0 36 46 0 0"});
+const Net kCol2Up = netFromRows({"0 0 13 21 0 0", "0 0 33 41 0 0", "12 22 15 23 14 24", "32 42 35 43 34 44",
+                                 "0 0 16 25 0 0", "0 0 36 45 0 0", "0 0 11 26 0 0", "0 0 31 46 0 0"});
+
+void placeAt(Zelvo& model, int col, int row) { model.setCurrent(GridCell{col, row}); }
+
+void putEntry(Zelvo& model, int row, const std::string& index, const std::string& direction) {
+    model.setLogCell(row, 0, std::to_string(row));
+    model.setLogCell(row, 1, index);
+    model.setLogCell(row, 2, direction);
+}
+
+// A state far from the start: turned net, moved cell, entries in the log.
+void disturb(Zelvo& model) {
+    placeAt(model, 3, 2);
+    model.shift(MoveDirection::Left);
+    model.shift(MoveDirection::Up);
+    model.shift(MoveDirection::Down);
+    model.shift(MoveDirection::Down);
+    placeAt(model, 5, 6);
+}
+
+QStringList entryList(std::initializer_list<const char*> entries) {
+    QStringList list;
+    int n = 0;
+    for (const char* e : entries) list << QStringLiteral("%1|%2").arg(++n).arg(QString::fromLatin1(e));
+    return list;
+}
+
+}  // namespace
+
+class TestMoveLog : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Log
+    void logMoveAppendsEntries();
+    void logMoveFillsFirstEmptyRow();
+    void fullLog();
+    void clearMoveLog();
+    void parseEntry_data();
+    void parseEntry();
+
+    // Undo and replay
+    void undoLastPlacesEntry_data();
+    void undoLastPlacesEntry();
+    void replayPlacesEntry_data();
+    void replayPlacesEntry();
+    void undoLastTakesLastMoveOnly();
+    void undoAllAfterMixedMoves();
+    void undoAllWithoutEntries();
+    void undoAllStopsWhenRowOneIsEmpty();
+    void failingEntryStaysAndBlocks();
+    void replayNeedsRowOne();
+    void replaySkipsEmptyRows();
+    void replayRepeatsLoggedMoves();
+
+    // Scrambler
+    void scramble_data();
+    void scramble();
+    void scrambleStartsFromResetCube();
+    void scrambleIgnoresNonPositiveText_data();
+    void scrambleIgnoresNonPositiveText();
+    void scrambleWithClockRandom();
+    void scramblerKeyFilter_data();
+    void scramblerKeyFilter();
+};
+
+// --- Log ----------------------------------------------------------------------
+
+void TestMoveLog::logMoveAppendsEntries() {
+    Zelvo model;
+    placeAt(model, 2, 3);
+    QVERIFY(!model.shift(MoveDirection::Left));
+    QVERIFY(!model.shift(MoveDirection::Up));
+    placeAt(model, 3, 2);
+    QVERIFY(!model.shift(MoveDirection::Right));
+    QVERIFY(!model.shift(MoveDirection::Down));
+    QVERIFY(model.shift(MoveDirection::Left) == std::nullopt);
+    placeAt(model, 1, 1);
+    QVERIFY(model.shift(MoveDirection::Left).has_value());  // refused: not logged
+
+    QCOMPARE(logEntries(model), entryList({"4|LT", "3|UP", "3|RT", "4|DN", "3|LT"}));
+    for (int c = 0; c < kLogCols; ++c) QVERIFY(model.logCell(0, c).empty());
+    QCOMPARE(model.lastEntryRow(), 5);
+}
+
+void TestMoveLog::logMoveFillsFirstEmptyRow() {
+    Zelvo model;
+    placeAt(model, 2, 2);
+    for (int i = 0; i < 3; ++i) model.shift(MoveDirection::Left);
+    // Row 2 counts as empty once its number is gone, whatever else it holds.
+    model.setLogCell(2, 0, "");
+    placeAt(model, 3, 3);
+    model.shift(MoveDirection::Down);
+    QCOMPARE(logEntries(model), entryList({"3|LT", "4|DN", "3|LT"}));
+    model.shift(MoveDirection::Up);
+    QCOMPARE(model.lastEntryRow(), 4);
+    QCOMPARE(QString::fromStdString(model.logCell(4, 0) + model.logCell(4, 1) + model.logCell(4, 2)),
+             QStringLiteral("44UP"));
+}
+
+void TestMoveLog::fullLog() {
+    Zelvo model;
+    placeAt(model, 0, 2);
+    for (int i = 0; i < kLogCapacity; ++i) QVERIFY(!model.shift(MoveDirection::Left));
+    QCOMPARE(model.lastEntryRow(), 49);
+    QCOMPARE(QString::fromStdString(model.logCell(49, 0) + "|" + model.logCell(49, 1) + "|" + model.logCell(49, 2)),
+             QStringLiteral("49|3|LT"));
+    const QString before = logDump(model);
+
+    // The 50th move turns the cube but finds no room in the log.
+    const Net beforeNet = model.net();
+    QVERIFY(!model.shift(MoveDirection::Left));
+    QVERIFY(model.net() != beforeNet);
+    QCOMPARE(logDump(model), before);
+
+    // Undo all takes back the 49 logged moves: one left step remains.
+    model.undoAll();
+    QCOMPARE(model.lastEntryRow(), 0);
+    QCOMPARE(netText(model.net()), netText(kRow2Left));
+    QCOMPARE(model.current(), (GridCell{2, 2}));
+}
+
+void TestMoveLog::clearMoveLog() {
+    Zelvo model;
+    disturb(model);
+    for (int c = 0; c < kLogCols; ++c) {
+        model.setLogCell(0, c, "head");
+        model.setLogCell(49, c, "tail");
+    }
+    model.setLogCell(30, 2, "UP");
+    const Net net = model.net();
+
+    CountingObserver observer;
+    model.setObserver(&observer);
+    model.clearMoveLog();
+    for (int r = 0; r < kLogRows; ++r)
+        for (int c = 0; c < kLogCols; ++c) QVERIFY2(model.logCell(r, c).empty(), qPrintable(QStringLiteral("row %1 column %2").arg(r).arg(c)));
+    QCOMPARE(observer.scrolls, 1);
+    QVERIFY(observer.logChanges >= 1);
+    QCOMPARE(netText(model.net()), netText(net));
+}
+
+void TestMoveLog::parseEntry_data() {
+    QTest::addColumn<QString>("index");
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<int>("v");
+    QTest::addColumn<MoveDirection>("parsed");
+
+    QTest::newRow("3 LT") << "3" << "LT" << 2 << MoveDirection::Left;
+    QTest::newRow("4 RT") << "4" << "RT" << 3 << MoveDirection::Right;
+    QTest::newRow("3 UP") << "3" << "UP" << 2 << MoveDirection::Up;
+    QTest::newRow("4 DN") << "4" << "DN" << 3 << MoveDirection::Down;
+    QTest::newRow("lower case lt") << "3" << "lt" << 2 << MoveDirection::Left;
+    QTest::newRow("mixed case rT") << "3" << "rT" << 2 << MoveDirection::Right;
+    QTest::newRow("mixed case uP") << "4" << "uP" << 3 << MoveDirection::Up;
+    QTest::newRow("three letters Ltx") << "3" << "Ltx" << 2 << MoveDirection::Left;
+    QTest::newRow("UPPER") << "3" << "UPPER" << 2 << MoveDirection::Up;
+    QTest::newRow("one letter L") << "3" << "L" << 2 << MoveDirection::Down;
+    QTest::newRow("leading space") << "3" << " LT" << 2 << MoveDirection::Down;
+    QTest::newRow("lower case dn") << "4" << "dn" << 3 << MoveDirection::Down;
+    QTest::newRow("unknown xx") << "4" << "xx" << 3 << MoveDirection::Down;
+    QTest::newRow("empty direction") << "3" << "" << 2 << MoveDirection::Down;
+    QTest::newRow("empty index") << "" << "RT" << 2 << MoveDirection::Right;
+    QTest::newRow("letter index") << "a" << "LT" << 2 << MoveDirection::Left;
+    QTest::newRow("digit then letter") << "4x" << "UP" << 2 << MoveDirection::Up;
+    QTest::newRow("index 1") << "1" << "LT" << 0 << MoveDirection::Left;
+    QTest::newRow("index 7") << "7" << "UP" << 6 << MoveDirection::Up;
+    QTest::newRow("index 0") << "0" << "DN" << -1 << MoveDirection::Down;
+    QTest::newRow("index -2") << "-2" << "RT" << -3 << MoveDirection::Right;
+    QTest::newRow("index 12") << "12" << "LT" << 11 << MoveDirection::Left;
+}
+
+void TestMoveLog::parseEntry() {
+    QFETCH(QString, index);
+    QFETCH(QString, direction);
+    QFETCH(int, v);
+    QFETCH(MoveDirection, parsed);
+
+    Zelvo model;
+    putEntry(model, 7, index.toStdString(), direction.toStdString());
+    const ParsedEntry entry = model.parseEntry(7);
+    QCOMPARE(entry.v, static_cast<long long>(v));
+    QCOMPARE(entry.direction, parsed);
+}
+
+// --- Undo and replay ------------------------------------------------------------
+
+namespace {
+
+// Where placing an entry leaves the current cell, starting from column 1,
+// row 4, and whether it fails.
+void placingRows() {
+    QTest::addColumn<QString>("index");
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("fails");
+
+    QTest::newRow("3 LT") << "3" << "LT" << 2 << 2 << false;
+    QTest::newRow("4 RT") << "4" << "RT" << 3 << 3 << false;
+    QTest::newRow("3 UP") << "3" << "UP" << 2 << 2 << false;
+    QTest::newRow("4 DN") << "4" << "DN" << 3 << 3 << false;
+    QTest::newRow("empty index, lt") << "" << "lt" << 2 << 2 << false;
+    QTest::newRow("3, unknown direction") << "3" << "xx" << 2 << 2 << false;
+    // Outside the rings: the cell moves, the net does not.
+    QTest::newRow("1 RT") << "1" << "RT" << 0 << 0 << false;
+    QTest::newRow("2 DN") << "2" << "DN" << 1 << 1 << false;
+    QTest::newRow("5 LT") << "5" << "LT" << 4 << 4 << false;
+    QTest::newRow("6 UP") << "6" << "UP" << 5 << 5 << false;
+    // Row moves set the row first: 6 and 7 are rows, not columns.
+    QTest::newRow("7 LT") << "7" << "LT" << 1 << 6 << true;
+    QTest::newRow("8 RT") << "8" << "RT" << 1 << 7 << true;
+    QTest::newRow("9 LT") << "9" << "LT" << 1 << 4 << true;
+    QTest::newRow("0 RT") << "0" << "RT" << 1 << 4 << true;
+    // Column moves set the column first.
+    QTest::newRow("7 UP") << "7" << "UP" << 1 << 4 << true;
+    QTest::newRow("8 DN") << "8" << "DN" << 1 << 4 << true;
+    QTest::newRow("0 UP") << "0" << "UP" << 1 << 4 << true;
+    QTest::newRow("-1 with no direction") << "-1" << "" << 1 << 4 << true;
+}
+
+// DefaultNet turned by `d` on the ring of column v / row v.
+Net turnedDefault(int v, MoveDirection d) {
+    Zelvo reference;
+    placeAt(reference, v, v);
+    reference.applyRingMove(d);
+    return reference.net();
+}
+
+}  // namespace
+
+void TestMoveLog::undoLastPlacesEntry_data() { placingRows(); }
+
+void TestMoveLog::undoLastPlacesEntry() {
+    QFETCH(QString, index);
+    QFETCH(QString, direction);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(bool, fails);
+
+    Zelvo model;
+    putEntry(model, 1, "4", "LT");
+    putEntry(model, 2, index.toStdString(), direction.toStdString());
+    placeAt(model, 1, 4);
+    const QString logBefore = logDump(model);
+    const ParsedEntry entry = model.parseEntry(2);
+
+    const QString error = coretest::zelvoErrorOf([&] { model.undoLast(); });
+    QCOMPARE(model.current(), (GridCell{col, row}));
+    if (fails) {
+        QCOMPARE(error, QStringLiteral("Grid index out of range"));
+        QCOMPARE(netText(model.net()), netText(DefaultNet));
+        QCOMPARE(logDump(model), logBefore);
+        return;
+    }
+    QCOMPARE(error, QString());
+    QCOMPARE(netText(model.net()), netText(turnedDefault(col, inverseOf(entry.direction))));
+    QCOMPARE(logEntries(model), entryList({"4|LT"}));
+    for (int c = 0; c < kLogCols; ++c) QVERIFY(model.logCell(2, c).empty());
+}
+
+void TestMoveLog::replayPlacesEntry_data() { placingRows(); }
+
+void TestMoveLog::replayPlacesEntry() {
+    QFETCH(QString, index);
+    QFETCH(QString, direction);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(bool, fails);
+
+    Zelvo model;
+    putEntry(model, 1, index.toStdString(), direction.toStdString());
+    putEntry(model, 2, "3", "UP");
+    placeAt(model, 1, 4);
+    const QString logBefore = logDump(model);
+    const ParsedEntry entry = model.parseEntry(1);
+
+    const QString error = coretest::zelvoErrorOf([&] {
+        const Message m = model.replayMoveLog();
+        QVERIFY(!m.has_value());
+    });
+    QCOMPARE(logDump(model), logBefore);  // replay never edits the log
+    if (fails) {
+        QCOMPARE(error, QStringLiteral("Grid index out of range"));
+        QCOMPARE(model.current(), (GridCell{col, row}));
+        QCOMPARE(netText(model.net()), netText(DefaultNet));  // entry 2 not reached
+        return;
+    }
+    QCOMPARE(error, QString());
+    QCOMPARE(model.current(), (GridCell{2, 2}));  // placed by entry 2
+    Zelvo reference;
+    placeAt(reference, col, col);
+    reference.applyRingMove(entry.direction);
+    placeAt(reference, 2, 2);
+    reference.applyRingMove(MoveDirection::Up);
+    QCOMPARE(netText(model.net()), netText(reference.net()));
+}
+
+void TestMoveLog::undoLastTakesLastMoveOnly() {
+    Zelvo model;
+    placeAt(model, 2, 3);
+    QVERIFY(!model.shift(MoveDirection::Left));  // row ring 3
+    QVERIFY(!model.shift(MoveDirection::Up));    // column ring 2
+    placeAt(model, 0, 7);
+
+    model.undoLast();
+    QCOMPARE(netText(model.net()), netText(kRow3Left));
+    QCOMPARE(logEntries(model), entryList({"4|LT"}));
+    for (int c = 0; c < kLogCols; ++c) QVERIFY(model.logCell(2, c).empty());
+    QCOMPARE(model.current(), (GridCell{2, 2}));
+
+    model.undoLast();
+    QCOMPARE(netText(model.net()), netText(DefaultNet));
+    QCOMPARE(model.lastEntryRow(), 0);
+    QCOMPARE(model.current(), (GridCell{3, 3}));
+
+    // Nothing left: a further undo changes nothing.
+    model.undoLast();
+    QCOMPARE(netText(model.net()), netText(DefaultNet));
+    QCOMPARE(model.current(), (GridCell{3, 3}));
+}
+
+void TestMoveLog::undoAllAfterMixedMoves() {
+    Zelvo model;
+    struct Step {
+        int col, row;
+        MoveDirection d;
+    };
+    const Step steps[] = {
+        {0, 3, MoveDirection::Right}, {2, 3, MoveDirection::Up},   {3, 2, MoveDirection::Left},
+        {3, 5, MoveDirection::Down},  {1, 1, MoveDirection::Left}, {2, 2, MoveDirection::Down},
+        {4, 3, MoveDirection::Left},  {3, 0, MoveDirection::Up},   {5, 2, MoveDirection::Right},
+        {2, 7, MoveDirection::Up},    {0, 0, MoveDirection::Up},   {3, 3, MoveDirection::Right},
+    };
+    int logged = 0;
+    for (const Step& s : steps) {
+        placeAt(model, s.col, s.row);
+        if (!model.shift(s.d)) ++logged;
+    }
+    QCOMPARE(logged, 10);
+    QCOMPARE(model.lastEntryRow(), 10);
+    QVERIFY(model.net() != DefaultNet);
+
+    CountingObserver observer;
+    model.setObserver(&observer);
+    model.undoAll();
+    QCOMPARE(netText(model.net()), netText(DefaultNet));
+    QCOMPARE(logDump(model), logDump(Zelvo{}));
+    QCOMPARE(model.current(), (GridCell{3, 3}));  // entry 1 was "4 RT"
+    QVERIFY(observer.repaints > 0);
+}
+
+void TestMoveLog::undoAllWithoutEntries() {
+    Zelvo model;
+    model.setNet(coretest::distinctNet());
+    placeAt(model, 4, 6);
+    model.undoAll();
+    QCOMPARE(netText(model.net()), netText(coretest::distinctNet()));
+    QCOMPARE(model.current(), (GridCell{4, 6}));
+}
+
+void TestMoveLog::undoAllStopsWhenRowOneIsEmpty() {
+    // With row 1 empty, undo all undoes the last entry only.
+    Zelvo model;
+    putEntry(model, 2, "4", "LT");
+    putEntry(model, 3, "3", "DN");
+    model.undoAll();
+    QCOMPARE(netText(model.net()), netText(kCol2Up));
+    QCOMPARE(model.lastEntryRow(), 2);
+    QCOMPARE(model.current(), (GridCell{2, 2}));
+}
+
+void TestMoveLog::failingEntryStaysAndBlocks() {
+    Zelvo model;
+    putEntry(model, 1, "4", "LT");
+    putEntry(model, 2, "9", "UP");
+    putEntry(model, 3, "3", "DN");
+    placeAt(model, 0, 5);
+
+    // Undo all: entry 3 is undone, entry 2 fails and stops it.
+    QCOMPARE(coretest::zelvoErrorOf([&] { model.undoAll(); }), QStringLiteral("Grid index out of range"));
+    QCOMPARE(netText(model.net()), netText(kCol2Up));
+    QCOMPARE(model.current(), (GridCell{2, 2}));
+    QCOMPARE(logEntries(model), entryList({"4|LT", "9|UP"}));
+
+    // Undo last keeps failing on the same entry and keeps it.
+    QCOMPARE(coretest::zelvoErrorOf([&] { model.undoLast(); }), QStringLiteral("Grid index out of range"));
+    QCOMPARE(logEntries(model), entryList({"4|LT", "9|UP"}));
+    QCOMPARE(netText(model.net()), netText(kCol2Up));
+
+    // Replay from the start: entry 1 is applied, entry 2 stops it.
+    model.resetNet();
+    putEntry(model, 3, "3", "DN");
+    QCOMPARE(coretest::zelvoErrorOf([&] { model.replayMoveLog(); }), QStringLiteral("Grid index out of range"));
+    QCOMPARE(netText(model.net()), netText(kRow3Left));
+    QCOMPARE(model.current(), (GridCell{3, 3}));
+    QCOMPARE(logEntries(model), entryList({"4|LT", "9|UP", "3|DN"}));
+}
+
+void TestMoveLog::replayNeedsRowOne() {
+    Zelvo model;
+    putEntry(model, 2, "3", "LT");
+    placeAt(model, 5, 5);
+    const Message m = model.replayMoveLog();
+    QVERIFY(m.has_value());
+    QCOMPARE(QString::fromStdString(*m), QStringLiteral("No data found"));
+    QCOMPARE(netText(model.net()), netText(DefaultNet));
+    QCOMPARE(model.current(), (GridCell{5, 5}));
+
+    Zelvo empty;
+    QCOMPARE(QString::fromStdString(empty.replayMoveLog().value_or("")), QStringLiteral("No data found"));
+}
+
+void TestMoveLog::replaySkipsEmptyRows() {
+    Zelvo model;
+    putEntry(model, 1, "4", "LT");
+    putEntry(model, 5, "3", "UP");
+    // Row 3 has a direction but no number: skipped.
+    model.setLogCell(3, 1, "4");
+    model.setLogCell(3, 2, "DN");
+    QVERIFY(!model.replayMoveLog());
+
+    Zelvo reference;
+    placeAt(reference, 3, 3);
+    reference.applyRingMove(MoveDirection::Left);
+    placeAt(reference, 2, 2);
+    reference.applyRingMove(MoveDirection::Up);
+    QCOMPARE(netText(model.net()), netText(reference.net()));
+    QCOMPARE(model.current(), (GridCell{2, 2}));
+}
+
+void TestMoveLog::replayRepeatsLoggedMoves() {
+    Zelvo model;
+    disturb(model);
+    placeAt(model, 2, 3);
+    model.shift(MoveDirection::Right);
+    placeAt(model, 3, 0);
+    model.shift(MoveDirection::Up);
+    const Net turned = model.net();
+    const QString log = logDump(model);
+
+    model.resetNet();
+    QVERIFY(!model.replayMoveLog());
+    QCOMPARE(netText(model.net()), netText(turned));
+    QCOMPARE(logDump(model), log);
+    QCOMPARE(model.current(), (GridCell{3, 3}));
+}
+
+// --- Scrambler -----------------------------------------------------------------
+
+void TestMoveLog::scramble_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<bool>>("bits");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("col");  // the current cell at the end (column = row)
+
+    QTest::newRow("1, once") << "1" << QList<bool>{false} << entryList({"3|LT"}) << 2;
+    QTest::newRow("1, twice") << "1" << QList<bool>{true} << entryList({"3|LT", "3|LT"}) << 2;
+    QTest::newRow("2") << "2" << QList<bool>{false, true} << entryList({"3|LT", "3|UP", "3|UP"}) << 2;
+    QTest::newRow("4, last twice") << "4" << QList<bool>{false, false, false, true}
+                                   << entryList({"3|LT", "3|UP", "4|RT", "4|DN", "4|DN"}) << 3;
+    QTest::newRow("9, all once")
+        << "9" << QList<bool>(9, false)
+        << entryList({"3|LT", "3|UP", "4|RT", "4|DN", "3|LT", "3|UP", "4|RT", "4|DN", "3|LT"}) << 2;
+    QTest::newRow("9, all twice")
+        << "9" << QList<bool>(9, true)
+        << entryList({"3|LT", "3|LT", "3|UP", "3|UP", "4|RT", "4|RT", "4|DN", "4|DN", "3|LT", "3|LT", "3|UP",
+                      "3|UP", "4|RT", "4|RT", "4|DN", "4|DN", "3|LT", "3|LT"})
+        << 2;
+    QTest::newRow("8, mixed") << "8" << QList<bool>{true, false, false, true, false, true, true, false}
+                              << entryList({"3|LT", "3|LT", "3|UP", "4|RT", "4|DN", "4|DN", "3|LT", "3|UP",
+                                            "3|UP", "4|RT", "4|RT", "4|DN"})
+                              << 3;
+    QTest::newRow("leading zero") << "03" << QList<bool>{false, false, false} << entryList({"3|LT", "3|UP", "4|RT"})
+                                  << 3;
+}
+
+void TestMoveLog::scramble() {
+    QFETCH(QString, text);
+    QFETCH(QList<bool>, bits);
+    QFETCH(QStringList, entries);
+    QFETCH(int, col);
+
+    Zelvo model;
+    coretest::ScriptedRandom random(std::vector<bool>(bits.begin(), bits.end()));
+    model.scrambleFromText(text.toStdString(), random);
+
+    QCOMPARE(random.reseeds, 1);
+    QVERIFY(!random.bitBeforeReseed);
+    QCOMPARE(random.bitsTaken, static_cast<std::size_t>(bits.size()));
+    QVERIFY(!random.overrun);
+    QCOMPARE(logEntries(model), entries);
+    QCOMPARE(model.current(), (GridCell{col, col}));
+
+    // The log tells exactly how the net was turned.
+    model.undoAll();
+    QCOMPARE(netText(model.net()), netText(DefaultNet));
+}
+
+void TestMoveLog::scrambleStartsFromResetCube() {
+    Zelvo model;
+    disturb(model);
+    model.setFaceColor(2, 0xABCDEF);
+    for (int r = 10; r <= 20; ++r) putEntry(model, r, "4", "RT");
+    coretest::ScriptedRandom random({false});
+    CountingObserver observer;
+    model.setObserver(&observer);
+    model.scrambleFromText("1", random);
+
+    QCOMPARE(logEntries(model), entryList({"3|LT"}));
+    for (int r = 10; r <= 20; ++r) QVERIFY(!model.hasEntry(r));
+    QCOMPARE(netText(model.net()), netText(kRow2Left));
+    QCOMPARE(model.faceColor(2), ColorValue{0xABCDEF});
+    QCOMPARE(observer.scrolls, 1);
+}
+
+void TestMoveLog::scrambleIgnoresNonPositiveText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("0") << "0";
+    QTest::newRow("000") << "000";
+    QTest::newRow("negative") << "-3";
+    QTest::newRow("letters") << "abc";
+    QTest::newRow("digits then letter") << "3a";
+    QTest::newRow("beyond 32 bits") << "99999999999";
+}
+
+void TestMoveLog::scrambleIgnoresNonPositiveText() {
+    QFETCH(QString, text);
+    Zelvo model;
+    disturb(model);
+    const Net net = model.net();
+    const QString log = logDump(model);
+    const GridCell cell = model.current();
+    coretest::ScriptedRandom random({});
+    model.scrambleFromText(text.toStdString(), random);
+    QCOMPARE(netText(model.net()), netText(net));
+    QCOMPARE(logDump(model), log);
+    QCOMPARE(model.current(), cell);
+    QCOMPARE(random.reseeds, 0);
+    QCOMPARE(random.bitsTaken, std::size_t{0});
+}
+
+void TestMoveLog::scrambleWithClockRandom() {
+    ClockRandomSource random;
+    for (int n : {5, 20}) {
+        Zelvo model;
+        model.scramble(n, random);
+        const int entries = model.lastEntryRow();
+        QVERIFY2(entries >= n && entries <= 2 * n, qPrintable(QString::number(entries)));
+        QCOMPARE(logEntries(model).size(), entries);  // no gaps
+        model.undoAll();
+        QCOMPARE(netText(model.net()), netText(DefaultNet));
+    }
+}
+
+void TestMoveLog::scramblerKeyFilter_data() {
+    QTest::addColumn<uint>("key");
+    QTest::addColumn<bool>("passes");
+    QTest::newRow("backspace") << 8u << true;
+    QTest::newRow("0") << uint('0') << true;
+    QTest::newRow("5") << uint('5') << true;
+    QTest::newRow("9") << uint('9') << true;
+    QTest::newRow("slash") << uint('/') << false;
+    QTest::newRow("colon") << uint(':') << false;
+    QTest::newRow("minus") << uint('-') << false;
+    QTest::newRow("space") << uint(' ') << false;
+    QTest::newRow("letter") << uint('a') << false;
+    QTest::newRow("tab") << 9u << false;
+    QTest::newRow("delete") << 127u << false;
+    QTest::newRow("carriage return") << 13u << false;
+    QTest::newRow("arabic-indic three") << 0x0663u << false;
+    QTest::newRow("fullwidth one") << 0xFF11u << false;
+}
+
+void TestMoveLog::scramblerKeyFilter() {
+    QFETCH(uint, key);
+    QFETCH(bool, passes);
+    QCOMPARE(Zelvo::scramblerKeyPasses(static_cast<char32_t>(key)), passes);
+}
+
+QTEST_GUILESS_MAIN(TestMoveLog)
+#include "tst_movelog.moc"
