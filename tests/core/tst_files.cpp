@@ -1,0 +1,778 @@
+// Text lines, the move-data file and the colour-style file.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <memory>
+
+#include "coretest.h"
+#include "files/zelvofiles.h"
+#include "model/error.h"
+#include "model/zelvo.h"
+
+using namespace zelvo;
+using coretest::logDump;
+using coretest::logEntries;
+using coretest::netFromRows;
+using coretest::netText;
+
+namespace {
+
+// Bytes of a literal, NULs included.
+template <std::size_t N>
+QByteArray raw(const char (&text)[N]) {
+    return QByteArray(text, qsizetype(N - 1));
+}
+
+std::filesystem::path fsPath(const QString& path) { return std::filesystem::path(path.toStdString()); }
+
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    return file.write(bytes) == bytes.size();
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QByteArray("<unreadable>");
+    return file.readAll();
+}
+
+QStringList folderEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+void placeAt(Zelvo& model, int col, int row) { model.setCurrent(GridCell{col, row}); }
+
+// "Shift Lt" on row ring 3, then "Shift Dn" on column ring 2.
+void leftThenDown(Zelvo& model) {
+    placeAt(model, 2, 3);
+    model.shift(MoveDirection::Left);
+    model.shift(MoveDirection::Down);
+}
+
+// DefaultNet after leftThenDown, worked out by hand.
+const Net kLeftThenDown = netFromRows({"0 0 42 21 0 0", "0 0 36 41 0 0", "12 22 11 23 14 24", "33 43 31 44 26 16",
+                                       "0 0 13 25 0 0", "0 0 34 45 0 0", "0 0 15 32 0 0", "0 0 35 46 0 0"});
+
+// A state far from the start, to see whether an operation touched it.
+void disturb(Zelvo& model) {
+    placeAt(model, 3, 2);
+    model.shift(MoveDirection::Left);
+    model.shift(MoveDirection::Up);
+    model.shift(MoveDirection::Up);
+    placeAt(model, 4, 6);
+    model.setFaceColors({0x111111, 0x222222, 0x333333, 0x444444, 0x555555, 0x666666, 0x777777});
+}
+
+struct Snapshot {
+    QString net, log, cell;
+    FaceColorTable colours;
+    explicit Snapshot(const Zelvo& m)
+        : net(netText(m.net())), log(logDump(m)), cell(coretest::cellText(m.current())), colours(m.faceColors()) {}
+    bool operator==(const Snapshot&) const = default;
+};
+
+// DefaultNet turned by `d` on the ring of column v / row v.
+Net turnedDefault(int v, MoveDirection d) {
+    Zelvo reference;
+    placeAt(reference, v, v);
+    reference.applyRingMove(d);
+    return reference.net();
+}
+
+QList<uint> coloursOf(const Zelvo& model) {
+    QList<uint> list;
+    for (ColorValue c : model.faceColors()) list << c;
+    return list;
+}
+
+const QList<uint> kStartColours = {0x111111, 0x222222, 0x333333, 0x444444, 0x555555, 0x666666, 0x777777};
+
+// Lowers the file size limit for the current process while alive, so a
+// write past `bytes` fails with EFBIG.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ok_ = ::getrlimit(RLIMIT_FSIZE, &old_) == 0;
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        if (ok_) {
+            rlimit lower = old_;
+            lower.rlim_cur = bytes;
+            ok_ = ::setrlimit(RLIMIT_FSIZE, &lower) == 0;
+        }
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    rlimit old_{};
+    bool ok_ = false;
+    void (*oldHandler_)(int) = nullptr;
+};
+
+}  // namespace
+
+class TestFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    // Text lines
+    void splitTextLines_data();
+    void splitTextLines();
+
+    // Move-data file
+    void saveMoveDataBytes();
+    void saveMoveDataWithoutEntries();
+    void openMoveDataLineBreaks_data();
+    void openMoveDataLineBreaks();
+    void openMoveDataEntryLine_data();
+    void openMoveDataEntryLine();
+    void openMoveDataHeaders_data();
+    void openMoveDataHeaders();
+    void openMoveDataHeaderOnly();
+    void openMoveDataReadsAtMost49Entries();
+    void openMoveDataRefused_data();
+    void openMoveDataRefused();
+    void openErrorNamesFullPath();
+    void openMoveDataFailingEntry();
+    void moveDataRoundTrip();
+    void moveDataWrittenBackAsRead_data();
+    void moveDataWrittenBackAsRead();
+
+    // Saving
+    void saveIntoMissingFolder_data();
+    void saveIntoMissingFolder();
+    void saveOntoFolder();
+    void failedWriteKeepsOldFile();
+    void saveReplacesWholeFile();
+    void nonAsciiPaths();
+
+    // Colour-style file
+    void saveStyleBytes_data();
+    void saveStyleBytes();
+    void hexToInt_data();
+    void hexToInt();
+    void splitStyleValues_data();
+    void splitStyleValues();
+    void openStyle_data();
+    void openStyle();
+    void openStyleMissingFile();
+    void styleRoundTrip();
+
+private:
+    QString path(const QString& name) const { return dir_->filePath(name); }
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void TestFiles::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+}
+
+void TestFiles::cleanup() { dir_.reset(); }
+
+// --- Text lines -------------------------------------------------------------------
+
+void TestFiles::splitTextLines_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QList<QByteArray>>("lines");
+
+    const QList<QByteArray> ab = {"a", "b"};
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << ab;
+    QTest::newRow("LF") << QByteArray("a\nb\n") << ab;
+    QTest::newRow("CR") << QByteArray("a\rb\r") << ab;
+    QTest::newRow("no final break") << QByteArray("a\r\nb") << ab;
+    QTest::newRow("mixed breaks") << QByteArray("a\rb\nc\r\nd") << QList<QByteArray>{"a", "b", "c", "d"};
+    QTest::newRow("empty lines") << QByteArray("a\r\n\r\nb\r\n\r\n") << QList<QByteArray>{"a", "", "b", ""};
+    QTest::newRow("LF CR LF") << QByteArray("a\n\r\nb") << QList<QByteArray>{"a", "", "b"};
+    QTest::newRow("CR CR") << QByteArray("a\r\rb") << QList<QByteArray>{"a", "", "b"};
+    QTest::newRow("LF CR is two breaks") << QByteArray("a\n\rb") << QList<QByteArray>{"a", "", "b"};
+    QTest::newRow("empty text") << QByteArray("") << QList<QByteArray>{};
+    QTest::newRow("one break") << QByteArray("\r\n") << QList<QByteArray>{""};
+    QTest::newRow("spaces kept") << QByteArray(" a \r\n\tb") << QList<QByteArray>{" a ", "\tb"};
+    QTest::newRow("NUL ends the text") << raw("a\r\nb\0c\r\nd") << ab;
+    QTest::newRow("NUL between CR and LF") << raw("a\r\0\nb") << QList<QByteArray>{"a"};
+    QTest::newRow("NUL first") << raw("\0a\r\n") << QList<QByteArray>{};
+}
+
+void TestFiles::splitTextLines() {
+    QFETCH(QByteArray, text);
+    QFETCH(QList<QByteArray>, lines);
+    QList<QByteArray> got;
+    for (const std::string& line : zelvo::splitTextLines(std::string_view(text.constData(), std::size_t(text.size()))))
+        got << QByteArray::fromStdString(line);
+    QCOMPARE(got, lines);
+}
+
+// --- Move-data file -----------------------------------------------------------
+
+void TestFiles::saveMoveDataBytes() {
+    Zelvo model;
+    leftThenDown(model);
+    const QString file = path("moves.zd");
+    const Message m = saveMoveData(model, fsPath(file));
+    QCOMPARE(QString::fromStdString(m.value_or("")), QStringLiteral("File(Zelvo data) was saved"));
+    QCOMPARE(readBytes(file), QByteArray("2X2 1\r\n4 LT\r\n3 DN\r\n"));
+    QCOMPARE(folderEntries(dir_->path()), QStringList{"moves.zd"});
+}
+
+void TestFiles::saveMoveDataWithoutEntries() {
+    Zelvo model;
+    const QString fresh = path("fresh.zd");
+    QCOMPARE(QString::fromStdString(saveMoveData(model, fsPath(fresh)).value_or("")), QStringLiteral("No data to save"));
+    QVERIFY(!QFileInfo::exists(fresh));
+
+    // An existing file is left alone too.
+    const QString old = path("old.zd");
+    QVERIFY(writeBytes(old, "2X2 1\r\n3 UP\r\n"));
+    model.setNet(coretest::distinctNet());
+    QCOMPARE(QString::fromStdString(saveMoveData(model, fsPath(old)).value_or("")), QStringLiteral("No data to save"));
+    QCOMPARE(readBytes(old), QByteArray("2X2 1\r\n3 UP\r\n"));
+    QCOMPARE(folderEntries(dir_->path()), QStringList{"old.zd"});
+}
+
+void TestFiles::openMoveDataLineBreaks_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("CR LF") << QByteArray("2X2 1\r\n4 LT\r\n3 DN\r\n");
+    QTest::newRow("LF") << QByteArray("2X2 1\n4 LT\n3 DN\n");
+    QTest::newRow("CR") << QByteArray("2X2 1\r4 LT\r3 DN\r");
+    QTest::newRow("no final break") << QByteArray("2X2 1\r\n4 LT\r\n3 DN");
+    QTest::newRow("NUL after the entries") << raw("2X2 1\r\n4 LT\r\n3 DN\r\n\0" "4 UP\r\n");
+    QTest::newRow("NUL right after the last entry") << raw("2X2 1\r\n4 LT\r\n3 DN\0\r\n4 UP");
+}
+
+void TestFiles::openMoveDataLineBreaks() {
+    QFETCH(QByteArray, bytes);
+    const QString file = path("moves.zd");
+    QVERIFY(writeBytes(file, bytes));
+    Zelvo model;
+    disturb(model);
+    const Message m = openMoveData(model, fsPath(file));
+    QVERIFY2(!m, m ? m->c_str() : "");
+    QCOMPARE(logEntries(model), (QStringList{"1|4|LT", "2|3|DN"}));
+    QCOMPARE(netText(model.net()), netText(kLeftThenDown));
+    QCOMPARE(model.current(), (GridCell{2, 2}));
+    QCOMPARE(coloursOf(model), kStartColours);
+}
+
+void TestFiles::openMoveDataEntryLine_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("index");
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<int>("v");
+    QTest::addColumn<MoveDirection>("move");
+
+    QTest::newRow("4 RT") << QByteArray("4 RT") << "4" << "RT" << 3 << MoveDirection::Right;
+    QTest::newRow("3 up") << QByteArray("3 up") << "3" << "up" << 2 << MoveDirection::Up;
+    QTest::newRow("3 LTX") << QByteArray("3 LTX") << "3" << "LT" << 2 << MoveDirection::Left;
+    QTest::newRow("34 LT") << QByteArray("34 LT") << "3" << " L" << 2 << MoveDirection::Down;
+    QTest::newRow("4xUP") << QByteArray("4xUP") << "4" << "UP" << 3 << MoveDirection::Up;
+    QTest::newRow("4 U") << QByteArray("4 U") << "4" << "U" << 3 << MoveDirection::Down;
+    QTest::newRow("4 and a space") << QByteArray("4 ") << "4" << "" << 3 << MoveDirection::Down;
+    QTest::newRow("4 alone") << QByteArray("4") << "4" << "" << 3 << MoveDirection::Down;
+    QTest::newRow("empty line") << QByteArray("") << "" << "" << 2 << MoveDirection::Down;
+    QTest::newRow("letter index") << QByteArray("x RT") << "x" << "RT" << 2 << MoveDirection::Right;
+    QTest::newRow("index 1") << QByteArray("1 UP") << "1" << "UP" << 0 << MoveDirection::Up;
+    QTest::newRow("tab kept") << QByteArray("4\tLT") << "4" << "LT" << 3 << MoveDirection::Left;
+}
+
+void TestFiles::openMoveDataEntryLine() {
+    QFETCH(QByteArray, line);
+    QFETCH(QString, index);
+    QFETCH(QString, direction);
+    QFETCH(int, v);
+    QFETCH(MoveDirection, move);
+
+    Zelvo model;
+    disturb(model);
+    const Message m = loadMoveDataText(model, QByteArray("2X2 1\r\n" + line + "\r\n").toStdString());
+    QVERIFY2(!m, m ? m->c_str() : "");
+    QCOMPARE(logEntries(model), QStringList{QStringLiteral("1|%1|%2").arg(index, direction)});
+    QCOMPARE(netText(model.net()), netText(turnedDefault(v, move)));
+    QCOMPARE(model.current(), (GridCell{v, v}));
+}
+
+void TestFiles::openMoveDataHeaders_data() {
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("2X2 1") << QByteArray("2X2 1") << true;
+    QTest::newRow("upper-case Z") << QByteArray("Z") << true;
+    QTest::newRow("any text") << QByteArray("hello") << true;
+    QTest::newRow("empty first line") << QByteArray("") << true;
+    QTest::newRow("space then z") << QByteArray(" z") << true;
+    QTest::newRow("z") << QByteArray("z") << false;
+    QTest::newRow("zelvo") << QByteArray("zelvo") << false;
+}
+
+void TestFiles::openMoveDataHeaders() {
+    QFETCH(QByteArray, header);
+    QFETCH(bool, accepted);
+    const QString file = path("moves.zd");
+    QVERIFY(writeBytes(file, header + "\r\n4 LT\r\n3 DN\r\n"));
+    Zelvo model;
+    disturb(model);
+    const Snapshot before(model);
+    const Message m = openMoveData(model, fsPath(file));
+    if (accepted) {
+        QVERIFY2(!m, m ? m->c_str() : "");
+        QCOMPARE(netText(model.net()), netText(kLeftThenDown));
+        QCOMPARE(logEntries(model), (QStringList{"1|4|LT", "2|3|DN"}));
+    } else {
+        QCOMPARE(QString::fromStdString(m.value_or("")), QStringLiteral("Invalid file"));
+        QVERIFY(Snapshot(model) == before);
+    }
+}
+
+void TestFiles::openMoveDataHeaderOnly() {
+    for (const QByteArray& bytes : {QByteArray("2X2 1\r\n"), QByteArray("2X2 1")}) {
+        const QString file = path("moves.zd");
+        QVERIFY(writeBytes(file, bytes));
+        Zelvo model;
+        disturb(model);
+        const Message m = openMoveData(model, fsPath(file));
+        QCOMPARE(QString::fromStdString(m.value_or("")), QStringLiteral("No data found"));
+        // The cube was reset before the empty log was found.
+        QCOMPARE(netText(model.net()), netText(DefaultNet));
+        QCOMPARE(logDump(model), logDump(Zelvo{}));
+    }
+}
+
+void TestFiles::openMoveDataReadsAtMost49Entries() {
+    QByteArray bytes = "2X2 1\r\n";
+    for (int k = 2; k <= 49; ++k) bytes += "3 LT\r\n";  // 48 left steps: a full turn 12 times
+    bytes += "4 UP\r\n";                                 // line 50, entry 49
+    for (int k = 51; k <= 60; ++k) bytes += "9 UP\r\n";  // never read: would fail if placed
+    const QString file = path("long.zd");
+    QVERIFY(writeBytes(file, bytes));
+
+    Zelvo model;
+    const Message m = openMoveData(model, fsPath(file));
+    QVERIFY2(!m, m ? m->c_str() : "");
+    QCOMPARE(model.lastEntryRow(), 49);
+    QCOMPARE(logEntries(model).size(), qsizetype(49));
+    QCOMPARE(logEntries(model).first(), QStringLiteral("1|3|LT"));
+    QCOMPARE(logEntries(model).last(), QStringLiteral("49|4|UP"));
+    QCOMPARE(netText(model.net()), netText(turnedDefault(3, MoveDirection::Up)));
+}
+
+void TestFiles::openMoveDataRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");  // not written when the name ends in "missing"
+    QTest::addColumn<QString>("error");     // %1: the full path
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("missing file") << "missing" << QByteArray() << "Cannot open file \"%1\". No such file or directory"
+                                  << QString();
+    QTest::newRow("a folder") << "folder" << QByteArray() << "Cannot open file \"%1\". Is a directory" << QString();
+    QTest::newRow("empty file") << "empty.zd" << QByteArray("") << "List index out of bounds (0)" << QString();
+    QTest::newRow("NUL first") << "nul.zd" << raw("\0" "2X2 1\r\n4 LT\r\n")
+                               << "List index out of bounds (0)" << QString();
+    QTest::newRow("style file") << "style.zs" << QByteArray("z\r\nFFFFFF 00FFFF 0000FF FF0000 000080 008000 A0A0A0 \r\n")
+                                << QString() << "Invalid file";
+    QTest::newRow("z header with entries") << "z.zd" << QByteArray("zz\r\n4 LT\r\n") << QString() << "Invalid file";
+}
+
+void TestFiles::openMoveDataRefused() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    QFETCH(QString, message);
+
+    const QString file = path(name);
+    if (name == "folder")
+        QVERIFY(QDir(dir_->path()).mkdir(name));
+    else if (name != "missing")
+        QVERIFY(writeBytes(file, bytes));
+
+    Zelvo model;
+    disturb(model);
+    const Snapshot before(model);
+    coretest::CountingObserver observer;
+    model.setObserver(&observer);
+
+    Message m;
+    const QString thrown = coretest::zelvoErrorOf([&] { m = openMoveData(model, fsPath(file)); });
+    QCOMPARE(thrown, error.contains(QLatin1String("%1")) ? error.arg(file) : error);
+    QCOMPARE(QString::fromStdString(m.value_or("")), message);
+    QVERIFY(Snapshot(model) == before);
+    QCOMPARE(observer.repaints, 0);
+    QCOMPARE(observer.logChanges, 0);
+}
+
+void TestFiles::openErrorNamesFullPath() {
+    const QString saved = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir_->path()));
+    Zelvo model;
+    const QString moveError = coretest::zelvoErrorOf([&] { openMoveData(model, "missing.zd"); });
+    const QString styleError = coretest::zelvoErrorOf([&] { zelvo::openStyle(model, "missing.zs"); });
+    QVERIFY(QDir::setCurrent(saved));
+    QCOMPARE(moveError, QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(path("missing.zd")));
+    QCOMPARE(styleError, QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(path("missing.zs")));
+}
+
+void TestFiles::openMoveDataFailingEntry() {
+    const QString file = path("bad.zd");
+    QVERIFY(writeBytes(file, "2X2 1\r\n4 LT\r\n9 UP\r\n3 DN\r\n"));
+    Zelvo model;
+    disturb(model);
+    QCOMPARE(coretest::zelvoErrorOf([&] { openMoveData(model, fsPath(file)); }),
+             QStringLiteral("Grid index out of range"));
+    // Moves before the failing entry stay applied, all entries stay logged.
+    QCOMPARE(netText(model.net()), netText(turnedDefault(3, MoveDirection::Left)));
+    QCOMPARE(logEntries(model), (QStringList{"1|4|LT", "2|9|UP", "3|3|DN"}));
+    QCOMPARE(model.current(), (GridCell{3, 3}));
+}
+
+void TestFiles::moveDataRoundTrip() {
+    Zelvo source;
+    struct Step {
+        int col, row;
+        MoveDirection d;
+    };
+    const Step steps[] = {{0, 3, MoveDirection::Right}, {2, 0, MoveDirection::Up},    {3, 2, MoveDirection::Left},
+                          {3, 5, MoveDirection::Down},  {2, 2, MoveDirection::Down},  {4, 3, MoveDirection::Left},
+                          {3, 0, MoveDirection::Up},    {5, 2, MoveDirection::Right}, {2, 7, MoveDirection::Up}};
+    for (const Step& s : steps) {
+        placeAt(source, s.col, s.row);
+        QVERIFY(!source.shift(s.d));
+    }
+    const QString file = path("round.zd");
+    QVERIFY(saveMoveData(source, fsPath(file)).has_value());
+
+    Zelvo target;
+    disturb(target);
+    const Message m = openMoveData(target, fsPath(file));
+    QVERIFY2(!m, m ? m->c_str() : "");
+    QCOMPARE(netText(target.net()), netText(source.net()));
+    QCOMPARE(logDump(target), logDump(source));
+    QCOMPARE(target.current(), (GridCell{2, 2}));  // placed by the last entry, "3 UP"
+
+    // Saved again, the file is the same.
+    const QString again = path("again.zd");
+    QVERIFY(saveMoveData(target, fsPath(again)).has_value());
+    QCOMPARE(readBytes(again), readBytes(file));
+}
+
+void TestFiles::moveDataWrittenBackAsRead_data() {
+    QTest::addColumn<QByteArray>("read");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("as saved") << QByteArray("2X2 1\r\n4 LT\r\n3 DN\r\n") << QByteArray("2X2 1\r\n4 LT\r\n3 DN\r\n");
+    QTest::newRow("odd texts") << QByteArray("2X2 1\n34 LT\n3 LTX\n\n4\n3 up\n")
+                               << QByteArray("2X2 1\r\n3  L\r\n3 LT\r\n \r\n4 \r\n3 up\r\n");
+    QTest::newRow("other header") << QByteArray("Zelvo\r4 RT") << QByteArray("2X2 1\r\n4 RT\r\n");
+}
+
+void TestFiles::moveDataWrittenBackAsRead() {
+    QFETCH(QByteArray, read);
+    QFETCH(QByteArray, written);
+    Zelvo model;
+    QVERIFY(!loadMoveDataText(model, read.toStdString()));
+    const QString file = path("back.zd");
+    QCOMPARE(QString::fromStdString(saveMoveData(model, fsPath(file)).value_or("")),
+             QStringLiteral("File(Zelvo data) was saved"));
+    QCOMPARE(readBytes(file), written);
+}
+
+// --- Saving ------------------------------------------------------------------------
+
+void TestFiles::saveIntoMissingFolder_data() {
+    QTest::addColumn<bool>("style");
+    QTest::newRow("move data") << false;
+    QTest::newRow("style") << true;
+}
+
+void TestFiles::saveIntoMissingFolder() {
+    QFETCH(bool, style);
+    Zelvo model;
+    leftThenDown(model);
+    const QString file = path("no such folder/file.z");
+    const QString error = coretest::zelvoErrorOf([&] {
+        if (style)
+            saveStyle(model, fsPath(file));
+        else
+            saveMoveData(model, fsPath(file));
+    });
+    QCOMPARE(error, QStringLiteral("Cannot create file \"%1\". No such file or directory").arg(file));
+    QCOMPARE(folderEntries(dir_->path()), QStringList{});
+}
+
+void TestFiles::saveOntoFolder() {
+    Zelvo model;
+    leftThenDown(model);
+    const QString target = path("target");
+    QVERIFY(QDir(dir_->path()).mkdir("target"));
+    QVERIFY(writeBytes(target + "/inside.txt", "keep"));
+
+    for (bool style : {false, true}) {
+        const QString error = coretest::zelvoErrorOf([&] {
+            if (style)
+                saveStyle(model, fsPath(target));
+            else
+                saveMoveData(model, fsPath(target));
+        });
+        QCOMPARE(error, QStringLiteral("Cannot create file \"%1\". Is a directory").arg(target));
+        QVERIFY(QFileInfo(target).isDir());
+        QCOMPARE(readBytes(target + "/inside.txt"), QByteArray("keep"));
+        QCOMPARE(folderEntries(dir_->path()), QStringList{"target"});  // no temporary file left
+    }
+}
+
+void TestFiles::failedWriteKeepsOldFile() {
+    const QString file = path("moves.zd");
+    const QByteArray old = "2X2 1\r\n3 UP\r\n";
+    QVERIFY(writeBytes(file, old));
+
+    Zelvo model;
+    placeAt(model, 2, 2);
+    for (int i = 0; i < kLogCapacity; ++i) model.shift(MoveDirection::Left);  // about 300 bytes to write
+
+    QString error;
+    {
+        FileSizeLimit limit(64);
+        if (!limit.ok()) QSKIP("cannot lower the file size limit here");
+        error = coretest::zelvoErrorOf([&] { saveMoveData(model, fsPath(file)); });
+    }
+    QCOMPARE(error, QStringLiteral("Cannot create file \"%1\". File too large").arg(file));
+    QCOMPARE(readBytes(file), old);
+    QCOMPARE(folderEntries(dir_->path()), QStringList{"moves.zd"});
+
+    // With room again the same save works.
+    QCOMPARE(QString::fromStdString(saveMoveData(model, fsPath(file)).value_or("")),
+             QStringLiteral("File(Zelvo data) was saved"));
+    QVERIFY(readBytes(file).startsWith("2X2 1\r\n3 LT\r\n"));
+    QCOMPARE(readBytes(file).count("\r\n"), qsizetype(50));
+}
+
+void TestFiles::saveReplacesWholeFile() {
+    const QString file = path("moves.zd");
+    QVERIFY(writeBytes(file, QByteArray(1000, 'x')));
+    Zelvo model;
+    leftThenDown(model);
+    QVERIFY(saveMoveData(model, fsPath(file)).has_value());
+    QCOMPARE(readBytes(file), QByteArray("2X2 1\r\n4 LT\r\n3 DN\r\n"));
+
+    QVERIFY(saveStyle(model, fsPath(file)).has_value());
+    QCOMPARE(readBytes(file), QByteArray("z\r\nFFFFFF 00FFFF 0000FF FF0000 000080 008000 A0A0A0 \r\n"));
+    QCOMPARE(folderEntries(dir_->path()), QStringList{"moves.zd"});
+}
+
+void TestFiles::nonAsciiPaths() {
+    const QString folder = QStringLiteral("W\u00fcrfel \u2713");
+    QVERIFY(QDir(dir_->path()).mkdir(folder));
+    const QString moves = path(folder + QStringLiteral("/Z\u00fcge \u00e9.zd"));
+    const QString style = path(folder + QStringLiteral("/Farben \u00e9.zs"));
+
+    Zelvo source;
+    leftThenDown(source);
+    source.setFaceColor(3, 0x0A0B0C);
+    QVERIFY(saveMoveData(source, fsPath(moves)).has_value());
+    QVERIFY(saveStyle(source, fsPath(style)).has_value());
+    // Qt finds them under the same names.
+    QCOMPARE(readBytes(moves), QByteArray("2X2 1\r\n4 LT\r\n3 DN\r\n"));
+    QVERIFY(readBytes(style).startsWith("z\r\n"));
+
+    Zelvo target;
+    QVERIFY(!openMoveData(target, fsPath(moves)));
+    QVERIFY(!zelvo::openStyle(target, fsPath(style)));
+    QCOMPARE(netText(target.net()), netText(kLeftThenDown));
+    QCOMPARE(target.faceColor(3), ColorValue{0x0A0B0C});
+
+    const QString missing = path(folder + QStringLiteral("/fehlt \u00e9.zd"));
+    QCOMPARE(coretest::zelvoErrorOf([&] { openMoveData(target, fsPath(missing)); }),
+             QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
+}
+
+// --- Colour-style file ---------------------------------------------------------
+
+void TestFiles::saveStyleBytes_data() {
+    QTest::addColumn<QList<uint>>("colours");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("defaults") << QList<uint>{0xFFFFFF, 0x00FFFF, 0x0000FF, 0xFF0000, 0x000080, 0x008000, 0xA0A0A0}
+                              << QByteArray("z\r\nFFFFFF 00FFFF 0000FF FF0000 000080 008000 A0A0A0 \r\n");
+    QTest::newRow("short and long values")
+        << QList<uint>{0, 1, 0xABCDEF, 0xFFFFFFFF, 0x1000000, 0x0F, 0x80000000}
+        << QByteArray("z\r\n000000 000001 ABCDEF FFFFFFFF 1000000 00000F 80000000 \r\n");
+}
+
+void TestFiles::saveStyleBytes() {
+    QFETCH(QList<uint>, colours);
+    QFETCH(QByteArray, bytes);
+    Zelvo model;
+    for (int i = 0; i < kFaceColorCount; ++i) model.setFaceColor(i, colours[i]);
+    leftThenDown(model);  // the net plays no part
+    const QString file = path("colours.zs");
+    QCOMPARE(QString::fromStdString(saveStyle(model, fsPath(file)).value_or("")),
+             QStringLiteral("File(Zelvo style) was saved"));
+    QCOMPARE(readBytes(file), bytes);
+}
+
+void TestFiles::hexToInt_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("value");
+    QTest::newRow("six digits") << QByteArray("A0B1C2") << 0xA0B1C2;
+    QTest::newRow("only six of eight") << QByteArray("FF00000F") << 0xFF0000;
+    QTest::newRow("seven F") << QByteArray("FFFFFFF") << 0xFFFFFF;
+    QTest::newRow("lower case") << QByteArray("ff0000") << 0xFF0000;
+    QTest::newRow("mixed case") << QByteArray("a0B0c0") << 0xA0B0C0;
+    QTest::newRow("all lower hex letters") << QByteArray("abcdef") << 0xABCDEF;
+    QTest::newRow("one digit") << QByteArray("7") << 7;
+    QTest::newRow("three digits") << QByteArray("1F0") << 0x1F0;
+    QTest::newRow("empty") << QByteArray("") << 0;
+    QTest::newRow("G is 16") << QByteArray("G") << 16;
+    QTest::newRow("1G") << QByteArray("1G") << 32;
+    QTest::newRow("lower g") << QByteArray("g") << 48;
+    QTest::newRow("Z") << QByteArray("Z") << 35;
+    QTest::newRow("zzzzzz") << QByteArray("zzzzzz") << 74938227;
+    QTest::newRow("space") << QByteArray(" ") << -16;
+    QTest::newRow("tab") << QByteArray("\t") << -39;
+    QTest::newRow("10 and a space") << QByteArray("10 ") << 240;
+    QTest::newRow("dollar prefix") << QByteArray("$FF") << -2817;
+    QTest::newRow("quoted") << QByteArray("'1 2'") << -589801;
+    QTest::newRow("bytes above 127") << QByteArray("\xC3\xA9") << 2354;
+}
+
+void TestFiles::hexToInt() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, value);
+    QCOMPARE(HexToInt(std::string_view(text.constData(), std::size_t(text.size()))), value);
+}
+
+void TestFiles::splitStyleValues_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QList<QByteArray>>("values");
+    QTest::newRow("plain") << QByteArray("a b c") << QList<QByteArray>{"a", "b", "c"};
+    QTest::newRow("extra spaces") << QByteArray("   a   b  ") << QList<QByteArray>{"a", "b"};
+    QTest::newRow("empty") << QByteArray("") << QList<QByteArray>{};
+    QTest::newRow("spaces only") << QByteArray("    ") << QList<QByteArray>{};
+    QTest::newRow("single quotes") << QByteArray("'a b' c") << QList<QByteArray>{"'a b'", "c"};
+    QTest::newRow("double quotes") << QByteArray("\"a b\" c") << QList<QByteArray>{"\"a b\"", "c"};
+    QTest::newRow("quote to line end") << QByteArray("x 'a b c") << QList<QByteArray>{"x", "'a b c"};
+    QTest::newRow("quote inside a value") << QByteArray("x'a b'y z") << QList<QByteArray>{"x'a b'y", "z"};
+    QTest::newRow("other quote inside") << QByteArray("'a\" b' c") << QList<QByteArray>{"'a\" b'", "c"};
+    QTest::newRow("double around single") << QByteArray("\"a' b\" c") << QList<QByteArray>{"\"a' b\"", "c"};
+    QTest::newRow("two quoted stretches") << QByteArray("'a b''c d' e") << QList<QByteArray>{"'a b''c d'", "e"};
+    QTest::newRow("empty quotes") << QByteArray("'' x") << QList<QByteArray>{"''", "x"};
+    QTest::newRow("tab is no separator") << QByteArray("a\tb c") << QList<QByteArray>{"a\tb", "c"};
+    QTest::newRow("saved line") << QByteArray("FFFFFF 00FFFF 0000FF FF0000 000080 008000 A0A0A0 ")
+                                << QList<QByteArray>{"FFFFFF", "00FFFF", "0000FF", "FF0000", "000080", "008000", "A0A0A0"};
+}
+
+void TestFiles::splitStyleValues() {
+    QFETCH(QByteArray, line);
+    QFETCH(QList<QByteArray>, values);
+    QList<QByteArray> got;
+    for (const std::string& v : zelvo::splitStyleValues(line.toStdString())) got << QByteArray::fromStdString(v);
+    QCOMPARE(got, values);
+}
+
+void TestFiles::openStyle_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<uint>>("colours");  // after opening; the start colours when refused
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("message");
+
+    const QList<uint> start = kStartColours;
+    auto with = [&](std::initializer_list<std::pair<int, uint>> changes) {
+        QList<uint> c = start;
+        for (const auto& [i, v] : changes) c[i] = v;
+        return c;
+    };
+
+    QTest::newRow("seven values") << QByteArray("z\r\nFFFFFF 00FFFF 0000FF FF0000 000080 008000 A0A0A0 \r\n")
+                                  << QList<uint>{0xFFFFFF, 0x00FFFF, 0x0000FF, 0xFF0000, 0x000080, 0x008000, 0xA0A0A0}
+                                  << QString() << QString();
+    QTest::newRow("two values") << QByteArray("z\r\nFF00000F 00FF00\r\n") << with({{0, 0xFF0000}, {1, 0x00FF00}})
+                                << QString() << QString();
+    QTest::newRow("lower-case hex") << QByteArray("z\r\nff0000 abcdef\r\n") << with({{0, 0xFF0000}, {1, 0xABCDEF}})
+                                    << QString() << QString();
+    QTest::newRow("spaces around values") << QByteArray("z\r\n   1  2   3 \r\n") << with({{0, 1}, {1, 2}, {2, 3}})
+                                          << QString() << QString();
+    QTest::newRow("quoted value") << QByteArray("z\r\n'1 2' 3\r\n") << with({{0, 4294377495u}, {1, 3}}) << QString()
+                                  << QString();
+    QTest::newRow("quote joins the eighth value")
+        << QByteArray("z\r\n1 2 3 4 5 6 '7 8'\r\n")
+        << QList<uint>{1, 2, 3, 4, 5, 6, uint(-565129)} << QString() << QString();
+    QTest::newRow("tab in a value") << QByteArray("z\r\n\t1 5\r\n") << with({{0, 0xFFFFFD91u}, {1, 5}}) << QString()
+                                    << QString();
+    QTest::newRow("header word") << QByteArray("zelvo colours\r\n000001\r\n") << with({{0, 1}}) << QString()
+                                 << QString();
+    QTest::newRow("LF") << QByteArray("z\n000002 000003\n") << with({{0, 2}, {1, 3}}) << QString() << QString();
+    QTest::newRow("CR") << QByteArray("z\r000002 000003\r") << with({{0, 2}, {1, 3}}) << QString() << QString();
+    QTest::newRow("no final break") << QByteArray("z\r\n000002 000003") << with({{0, 2}, {1, 3}}) << QString()
+                                    << QString();
+    QTest::newRow("NUL ends the text") << raw("z\r\n000002\0 000003\r\n") << with({{0, 2}}) << QString()
+                                       << QString();
+    QTest::newRow("later lines not read") << QByteArray("z\r\n000001\r\n1 2 3 4 5 6 7 8 9\r\n") << with({{0, 1}})
+                                          << QString() << QString();
+    QTest::newRow("empty line 2") << QByteArray("z\r\n\r\n1 2\r\n") << start << QString() << QString();
+    QTest::newRow("spaces on line 2") << QByteArray("z\r\n    \r\n") << start << QString() << QString();
+    QTest::newRow("eight values") << QByteArray("z\r\n1 2 3 4 5 6 7 8\r\n") << start << "Range check error"
+                                  << QString();
+    QTest::newRow("empty file") << QByteArray("") << start << "List index out of bounds (0)" << QString();
+    QTest::newRow("NUL first") << raw("\0z\r\n1\r\n") << start << "List index out of bounds (0)"
+                               << QString();
+    QTest::newRow("header only") << QByteArray("z") << start << "List index out of bounds (1)" << QString();
+    QTest::newRow("header and break") << QByteArray("z\r\n") << start << "List index out of bounds (1)" << QString();
+    QTest::newRow("move-data file") << QByteArray("2X2 1\r\n4 LT\r\n3 DN\r\n") << start << QString()
+                                    << "Invalid file";
+    QTest::newRow("upper-case Z") << QByteArray("Z\r\n000001\r\n") << start << QString() << "Invalid file";
+    QTest::newRow("space before z") << QByteArray(" z\r\n000001\r\n") << start << QString() << "Invalid file";
+    QTest::newRow("other header alone") << QByteArray("x") << start << QString() << "Invalid file";
+}
+
+void TestFiles::openStyle() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<uint>, colours);
+    QFETCH(QString, error);
+    QFETCH(QString, message);
+
+    const QString file = path("colours.zs");
+    QVERIFY(writeBytes(file, bytes));
+    Zelvo model;
+    disturb(model);
+    const Net net = model.net();
+    const QString log = logDump(model);
+
+    Message m;
+    QCOMPARE(coretest::zelvoErrorOf([&] { m = zelvo::openStyle(model, fsPath(file)); }), error);
+    QCOMPARE(QString::fromStdString(m.value_or("")), message);
+    QCOMPARE(coloursOf(model), colours);
+    QCOMPARE(netText(model.net()), netText(net));
+    QCOMPARE(logDump(model), log);
+}
+
+void TestFiles::openStyleMissingFile() {
+    Zelvo model;
+    disturb(model);
+    const QString file = path("none.zs");
+    QCOMPARE(coretest::zelvoErrorOf([&] { zelvo::openStyle(model, fsPath(file)); }),
+             QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(file));
+    QCOMPARE(coloursOf(model), kStartColours);
+}
+
+void TestFiles::styleRoundTrip() {
+    Zelvo source;
+    source.setFaceColors({0x000000, 0x123456, 0xFEDCBA, 0x0000FF, 0x00FF00, 0xFF0000, 0x010203});
+    const QString file = path("round.zs");
+    QVERIFY(saveStyle(source, fsPath(file)).has_value());
+    Zelvo target;
+    disturb(target);
+    QVERIFY(!zelvo::openStyle(target, fsPath(file)));
+    QVERIFY(target.faceColors() == source.faceColors());
+}
+
+QTEST_GUILESS_MAIN(TestFiles)
+#include "tst_files.moc"
