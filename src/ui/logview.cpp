@@ -1,0 +1,100 @@
+#include "ui/logview.h"
+
+#include <QHeaderView>
+#include <QPainter>
+
+#include "model/zelvo.h"
+
+namespace {
+
+constexpr int kRowHeight = 15;
+constexpr int kColumnWidths[] = {18, 23, 25};
+
+// Lets the grid draw the cell as usual, then hands it to the view's
+// draw-cell handler.
+class LogDelegate : public QStyledItemDelegate {
+public:
+    explicit LogDelegate(LogView* view) : QStyledItemDelegate(view), view_(view) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem plain(option);
+        // Selected cells are redrawn by the handler; no highlight under them.
+        plain.state &= ~QStyle::State_Selected;
+        plain.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, plain, index);
+        if (const auto& draw = view_->drawCell()) {
+            painter->save();
+            draw(*painter, index.column(), index.row() + 1, option.rect,
+                 (option.state & QStyle::State_Selected) != 0);
+            painter->restore();
+        }
+    }
+
+private:
+    LogView* view_;
+};
+
+}  // namespace
+
+LogModel::LogModel(const zelvo::Zelvo& model, QObject* parent) : QAbstractTableModel(parent), model_(model) {}
+
+int LogModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : zelvo::kLogCapacity; }
+
+int LogModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : zelvo::kLogCols; }
+
+QVariant LogModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || role != Qt::DisplayRole) return {};
+    return QString::fromStdString(model_.logCell(index.row() + 1, index.column()));
+}
+
+QVariant LogModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= zelvo::kLogCols)
+        return {};
+    return QString::fromStdString(model_.logCell(0, section));
+}
+
+Qt::ItemFlags LogModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+void LogModel::refresh() {
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+LogView::LogView(QWidget* parent) : QTableView(parent) {
+    setItemDelegate(new LogDelegate(this));
+    setFrameShape(QFrame::NoFrame);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setWordWrap(false);
+    setTabKeyNavigation(false);  // Tab leaves the log for the next control
+    setCornerButtonEnabled(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(kRowHeight);
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    QHeaderView* header = horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setMinimumSectionSize(4);
+    header->setFixedHeight(kRowHeight + 1);
+    // Black lines around the fixed row, silver ones between the cells.
+    setStyleSheet(QStringLiteral(
+        "QTableView { gridline-color: #C0C0C0; background: white; }"
+        "QHeaderView::section { background: palette(button); border: none;"
+        " border-right: 1px solid black; border-bottom: 1px solid black; padding: 0px; }"));
+    setShowGrid(true);
+    setGridStyle(Qt::SolidLine);
+}
+
+void LogView::setModel(QAbstractItemModel* model) {
+    QTableView::setModel(model);
+    for (int c = 0; c < zelvo::kLogCols; ++c) setColumnWidth(c, kColumnWidths[c]);
+}

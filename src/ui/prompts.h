@@ -1,0 +1,40 @@
+// Every dialog and message box of the window goes through this interface, so
+// tests can script them and never block on a modal window.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+    // The open and save dialogs; nothing when the user cancels.
+    virtual std::optional<QString> openFileName(QWidget* parent) = 0;
+    virtual std::optional<QString> saveFileName(QWidget* parent) = 0;
+    // The colour dialog, starting on `initial`; nothing on cancel.
+    virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) = 0;
+    // A plain modal message with an OK button.
+    virtual void message(QWidget* parent, const QString& text) = 0;
+    // An error: stop icon, the application's title as caption, OK button.
+    virtual void error(QWidget* parent, const QString& text) = 0;
+};
+
+// The real dialogs.
+class QtPrompts final : public Prompts {
+public:
+    std::optional<QString> openFileName(QWidget* parent) override;
+    std::optional<QString> saveFileName(QWidget* parent) override;
+    std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
+    void message(QWidget* parent, const QString& text) override;
+    void error(QWidget* parent, const QString& text) override;
+};
+
+// The error display's rule: a full stop is added when the message's last
+// character sorts after ".".
+QString errorDisplayText(const QString& message);
+
+// Where the file dialogs open: the built-in folder when it exists, else home.
+QString initialDialogFolder();

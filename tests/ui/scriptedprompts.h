@@ -1,0 +1,67 @@
+// A scripted stand-in for every dialog and message box of the window.
+#pragma once
+
+#include <QStringList>
+#include <deque>
+
+#include "model/zelvo.h"
+#include "ui/prompts.h"
+
+class ScriptedPrompts final : public Prompts {
+public:
+    // Answers given in order; a null string, an invalid colour or an empty
+    // queue answers "cancel".
+    QStringList openAnswers;
+    QStringList saveAnswers;
+    QList<QColor> colorAnswers;
+
+    QStringList messages;
+    QStringList errors;  // as the error box shows them
+    QList<QColor> colorDialogStarts;
+    int openCalls = 0;
+    int saveCalls = 0;
+
+    std::optional<QString> openFileName(QWidget*) override {
+        ++openCalls;
+        return nextFile(openAnswers);
+    }
+    std::optional<QString> saveFileName(QWidget*) override {
+        ++saveCalls;
+        return nextFile(saveAnswers);
+    }
+    std::optional<QColor> chooseColor(QWidget*, const QColor& initial) override {
+        colorDialogStarts << initial;
+        if (colorAnswers.isEmpty()) return std::nullopt;
+        const QColor answer = colorAnswers.takeFirst();
+        if (!answer.isValid()) return std::nullopt;
+        return answer;
+    }
+    void message(QWidget*, const QString& text) override { messages << text; }
+    void error(QWidget*, const QString& text) override { errors << errorDisplayText(text); }
+
+private:
+    static std::optional<QString> nextFile(QStringList& answers) {
+        if (answers.isEmpty()) return std::nullopt;
+        const QString answer = answers.takeFirst();
+        if (answer.isNull()) return std::nullopt;
+        return answer;
+    }
+};
+
+// Random bits read from a script; after the script, zeros.
+class ScriptedRandom final : public zelvo::RandomSource {
+public:
+    explicit ScriptedRandom(std::deque<bool> bits = {}) : bits_(std::move(bits)) {}
+    void reseed() override { ++reseeds; }
+    bool bit() override {
+        if (bits_.empty()) return false;
+        const bool b = bits_.front();
+        bits_.pop_front();
+        return b;
+    }
+    void script(std::deque<bool> bits) { bits_ = std::move(bits); }
+    int reseeds = 0;
+
+private:
+    std::deque<bool> bits_;
+};

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds, then runs the program, the tests or the
+# benchmarks. Usage: ./zelvo.sh run | test | bench
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
+          fonts-dejavu-core fonts-wine xvfb xauth xdotool x11-utils imagemagick
+          clang libclang-rt-14-dev libbenchmark-dev valgrind)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
+
+build() {  # build <preset>
+  [ -f "build/$1/CMakeCache.txt" ] || cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1"
+}
+
+cmd=${1:-run}
+install_missing
+case "$cmd" in
+  run)
+    build default
+    exec ./build/default/ZelvoCube
+    ;;
+  test)
+    build default
+    ctest --preset default
+    ;;
+  test-asan)
+    build asan
+    ctest --preset asan
+    ;;
+  fuzz)
+    build fuzz
+    ctest --preset fuzz
+    ;;
+  bench)
+    build bench
+    ./build/bench/bench/run_benchmarks.sh
+    ;;
+  *)
+    echo "usage: $0 run | test | test-asan | fuzz | bench" >&2
+    exit 2
+    ;;
+esac
