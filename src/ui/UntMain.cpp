@@ -59,8 +59,9 @@ W* place(W* widget, int x, int y, int w, int h) {
 }
 
 QLabel* placeLabel(QLabel* label, int x, int y, int w, int h) {
-    const QSize hint = label->sizeHint();
-    label->setGeometry(x, y, std::max(w, hint.width()), std::max(h, hint.height()));
+    label->setMinimumSize(w, h);
+    label->move(x, y);
+    label->adjustSize();
     return label;
 }
 
@@ -350,6 +351,7 @@ void TfrmZelvo::lbshleftMouseEnter(ShiftLabel* label) {
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
+    label->adjustSize();  // the bold text keeps its whole width
     QPalette pal = label->palette();
     pal.setColor(QPalette::Window, kHoverColor);
     label->setPalette(pal);
@@ -359,6 +361,7 @@ void TfrmZelvo::lbshleftMouseLeave(ShiftLabel* label) {
     QFont font = label->font();
     font.setBold(false);
     label->setFont(font);
+    label->adjustSize();
     QPalette pal = label->palette();
     pal.setColor(QPalette::Window, palette().color(QPalette::Button));
     label->setPalette(pal);

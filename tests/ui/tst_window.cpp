@@ -521,6 +521,7 @@ void TestWindow::hoverLook() {
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), up->mapToGlobal(QPointF(5, 5)));
     QApplication::sendEvent(up, &enter);
     QVERIFY(up->font().bold());
+    QVERIFY(up->width() >= up->sizeHint().width());  // the bold text is not cut
     QCOMPARE(up->grab().toImage().pixelColor(1, 1), kYellow);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(up, &leave);
