@@ -126,9 +126,9 @@ void drawLine(Raster& raster, Point a, Point b, std::uint8_t index) {
 }
 
 void drawDot(Raster& raster, Point centre) {
-    // Ring: the 5 x 5 square's border without its corners, so that every
-    // four-neighbour of the yellow centre is black.
-    for (int d = -1; d <= 1; ++d) {
+    // Ring: the border of the 5 x 5 square, edge-connected like the lines;
+    // every four-neighbour of the yellow centre is black.
+    for (int d = -2; d <= 2; ++d) {
         raster.set(centre.x + d, centre.y - 2, kBlack);
         raster.set(centre.x + d, centre.y + 2, kBlack);
         raster.set(centre.x - 2, centre.y + d, kBlack);
