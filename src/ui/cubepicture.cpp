@@ -17,6 +17,8 @@ CubePicture::CubePicture(QWidget* parent) : QWidget(parent) {
     numberFont_.setFamily(QStringLiteral("Tahoma"));
     numberFont_.setPixelSize(9);  // 7 points at 96 dpi
     numberFont_.setBold(true);
+    // Crisp digits in the one colour, as on the rest of the line drawing.
+    numberFont_.setStyleStrategy(QFont::NoAntialias);
 }
 
 bool CubePicture::load(const QString& path) {
