@@ -61,6 +61,7 @@ xdotool mousemove --sync "$x" "$y" click 1
 xdotool mousemove --sync $(( gx + 418 + 15 )) $(( gy + 329 + 8 )) click 1
 sleep 0.5
 import -window root "$shots/after-shift.png"
+import -window "$win" "$shots/window.png"
 expect_row "$shots/after-shift.png" 2 $B $B $M $M $S $S
 expect_row "$shots/after-shift.png" 7 $W $W $R $R $W $W
 # The frame moved to the clicked cell.
