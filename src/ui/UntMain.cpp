@@ -10,12 +10,14 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabWidget>
 #include <array>
 #include <exception>
 
 #include "files/zelvofiles.h"
 #include "model/error.h"
+#include "model/solvecommands.h"
 #include "ui/cubepicture.h"
 #include "ui/logview.h"
 #include "ui/netgrid.h"
@@ -157,8 +159,8 @@ void TfrmZelvo::FormCreate() {
 void TfrmZelvo::buildMenu() {
     File1 = menuBar()->addMenu(QStringLiteral("File"));
     File1->setObjectName(QStringLiteral("File1"));
-    auto add = [this](const char* name, const QString& caption, void (TfrmZelvo::*handler)()) {
-        QAction* action = File1->addAction(caption);
+    auto add = [this](const char* name, const QString& caption, void (TfrmZelvo::*handler)(), QMenu* menu = nullptr) {
+        QAction* action = (menu ? menu : File1)->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
         return action;
@@ -171,6 +173,12 @@ void TfrmZelvo::buildMenu() {
     mnuOpenZelvodata = add("mnuOpenZelvodata", QStringLiteral("Open Zelvo Data"), &TfrmZelvo::mnuOpenZelvodataClick);
     mnuSaveZelvoStyle = add("mnuSaveZelvoStyle", QStringLiteral("Save Zelvo Style"), &TfrmZelvo::mnuSaveZelvoStyleClick);
     mnuOpenZelvoStyle = add("mnuOpenZelvoStyle", QStringLiteral("Open Zelvo Style"), &TfrmZelvo::mnuOpenZelvoStyleClick);
+
+    Solve1 = menuBar()->addMenu(QStringLiteral("Solve"));
+    Solve1->setObjectName(QStringLiteral("Solve1"));
+    mnuSolveCube = add("mnuSolveCube", QStringLiteral("Solve cube"), &TfrmZelvo::mnuSolveCubeClick, Solve1);
+    mnuHint = add("mnuHint", QStringLiteral("Hint"), &TfrmZelvo::mnuHintClick, Solve1);
+    mnuShowSolution = add("mnuShowSolution", QStringLiteral("Show solution"), &TfrmZelvo::mnuShowSolutionClick, Solve1);
 }
 
 void TfrmZelvo::buildZelvoTab(QWidget* page) {
@@ -227,6 +235,21 @@ void TfrmZelvo::buildZelvoTab(QWidget* page) {
     lbshrt = shiftLabel("lbshrt", QStringLiteral("Shift Rt"), 281, 42, &TfrmZelvo::lbshrtClick);
     lbshup = shiftLabel("lbshup", QStringLiteral("Shift Up"), 305, 45, &TfrmZelvo::lbshupClick);
     lbshleft = shiftLabel("lbshleft", QStringLiteral("Shift Lt"), 329, 40, &TfrmZelvo::lbshleftClick);
+
+    // Keyboard moves, for whichever control of this tab has the focus. The
+    // scrambler edit keeps its keys (it takes them before shortcuts).
+    auto shortcut = [&](const QKeySequence& keys, QWidget* shownOn, void (TfrmZelvo::*handler)()) {
+        auto* sc = new QShortcut(keys, page, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(sc, &QShortcut::activated, this, [this, handler] { (this->*handler)(); });
+        shownOn->setToolTip(shownOn->property("text").toString() + QStringLiteral(" (") +
+                            keys.toString(QKeySequence::NativeText) + QLatin1Char(')'));
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Left), lbshleft, &TfrmZelvo::lbshleftClick);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Right), lbshrt, &TfrmZelvo::lbshrtClick);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Up), lbshup, &TfrmZelvo::lbshupClick);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Down), lbshdn, &TfrmZelvo::lbshdnClick);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), btnundo, &TfrmZelvo::btnundoClick);
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), btnundoall, &TfrmZelvo::btnundoallClick);
 
     Label4 = placeLabel(new QLabel(QStringLiteral("Click on shift\ndirection"), page), 412, 360, 60, 26);
     Label4->setObjectName(QStringLiteral("Label4"));
@@ -470,6 +493,20 @@ void TfrmZelvo::mnuOpenZelvoStyleClick() {
         Image1->restore();
         GdZelvo->update();
     });
+}
+
+// --- Solver -------------------------------------------------------------------------------
+
+void TfrmZelvo::mnuSolveCubeClick() {
+    guarded([&] { showMessage(zelvo::solveCube(model_)); });
+}
+
+void TfrmZelvo::mnuHintClick() {
+    guarded([&] { showMessage(zelvo::hintMove(model_)); });
+}
+
+void TfrmZelvo::mnuShowSolutionClick() {
+    guarded([&] { showMessage(zelvo::describeSolution(model_)); });
 }
 
 // --- Colours ----------------------------------------------------------------------------

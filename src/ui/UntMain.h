@@ -60,6 +60,9 @@ public:
     void shyellow1MouseDown(Swatch* swatch);
     void btnresetcolorsClick();
     void Image1MouseMove(int x, int y);
+    void mnuSolveCubeClick();
+    void mnuHintClick();
+    void mnuShowSolutionClick();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -118,4 +121,8 @@ private:
     QAction* mnuOpenZelvodata = nullptr;
     QAction* mnuSaveZelvoStyle = nullptr;
     QAction* mnuOpenZelvoStyle = nullptr;
+    QMenu* Solve1 = nullptr;
+    QAction* mnuSolveCube = nullptr;
+    QAction* mnuHint = nullptr;
+    QAction* mnuShowSolution = nullptr;
 };

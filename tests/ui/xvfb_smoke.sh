@@ -67,4 +67,11 @@ expect_row "$shots/after-shift.png" 7 $W $W $R $R $W $W
 # The frame moved to the clicked cell.
 [ "$(pixel "$shots/after-shift.png" $(( gx + 51 )) $(( gy + 2 * 51 + 25 )))" = 0,0,0 ] || fail "no frame on column 1, row 2"
 
-echo "PASS: the real window shows the net and follows a click and a shift"
+# Ctrl+Z (with the focus in the net view) undoes the move.
+xdotool key --window "$win" ctrl+z
+sleep 0.5
+import -window root "$shots/after-undo.png"
+expect_row "$shots/after-undo.png" 2 $R $R $B $B $M $M
+expect_row "$shots/after-undo.png" 7 $W $W $S $S $W $W
+
+echo "PASS: the real window shows the net and follows a click, a shift and Ctrl+Z"

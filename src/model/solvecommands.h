@@ -1,0 +1,21 @@
+// The "Solve" menu's commands: a shortest solution of the current net,
+// performed through the ordinary shift commands so every move is logged
+// (while the log has room) and can be undone.
+#pragma once
+
+#include "model/zelvo.h"
+
+namespace zelvo {
+
+inline constexpr const char* kMsgAlreadySolved = "The cube is already solved";
+inline constexpr const char* kMsgNoSolution = "No solution found";
+
+// Performs a whole shortest solution; "Solved in N moves".
+Message solveCube(Zelvo& model);
+// Performs the first move of a shortest solution; no message unless the cube
+// is already solved.
+Message hintMove(Zelvo& model);
+// "4 LT, 3 UP, 3 DN (3 moves)", changing nothing.
+Message describeSolution(const Zelvo& model);
+
+}  // namespace zelvo
