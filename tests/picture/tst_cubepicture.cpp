@@ -7,8 +7,6 @@
 #include <QImage>
 
 #include <algorithm>
-#include <array>
-#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <vector>
@@ -121,6 +119,7 @@ class TestCubePicture : public QObject {
 
 private slots:
     void initTestCase();
+    void tablesCoverTheCross();
     void fileIsAFourBitBitmap();
     void usesOnlyBlackWhiteAndYellow();
     void seedLiesInItsOwnClosedArea_data();
@@ -143,6 +142,23 @@ void TestCubePicture::initTestCase() {
     QVERIFY2(!loaded.isNull(), "Qt cannot read the bitmap");
     picture = loaded.convertToFormat(QImage::Format_RGB32);
     components = labelComponents(picture);
+}
+
+void TestCubePicture::tablesCoverTheCross() {
+    // Seeds and areas exist exactly for the net's 24 cells: rows 2 and 3
+    // whole, columns 2 and 3 of the other rows.
+    for (int r = 0; r < 8; ++r) {
+        for (int c = 0; c < 6; ++c) {
+            const bool inCross = r == 2 || r == 3 || c == 2 || c == 3;
+            const Cell cell{r, c};
+            QVERIFY2(zelvo::hasSeedPoint(r, c) == inCross, qPrintable(QStringLiteral("row %1 col %2").arg(r).arg(c)));
+            QCOMPARE(areaOf(cell) == zelvo::PictureRect{}, !inCross);
+            if (!inCross) QCOMPARE(seedOf(cell), zelvo::SeedPoint{});
+        }
+    }
+    QVERIFY(!zelvo::hasSeedPoint(-1, 2));
+    QVERIFY(!zelvo::hasSeedPoint(8, 2));
+    QVERIFY(!zelvo::hasSeedPoint(2, 6));
 }
 
 void TestCubePicture::fileIsAFourBitBitmap() {

@@ -4,6 +4,10 @@
 // The window flood-fills the 24 sticker areas of this picture, so the
 // drawing must keep every sticker a closed white area under the
 // four-neighbour rule: lines are drawn with edge-connected pixels only.
+//
+// To redraw assets/cube.bmp after changing the vertex table in cubeart.cpp:
+//   zelvo_cubegen assets/cube.bmp   (or build the target cube_bitmap)
+// tests/picture checks the committed file against this code byte for byte.
 #pragma once
 
 #include <cstdint>
