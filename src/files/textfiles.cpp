@@ -87,7 +87,11 @@ std::string readFileBytes(const std::filesystem::path& path) {
 
 void writeFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
     static constexpr const char* kWhat = "Cannot create file";
-    const std::filesystem::path target = std::filesystem::absolute(path);
+    // An empty name cannot be created, like open("") it is "no such file".
+    if (path.empty()) throwFileError(kWhat, path, ENOENT);
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::absolute(path, ec);
+    if (ec) throwFileError(kWhat, path, ec.value());
     std::string tmpl = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
     Fd tmp{::mkstemp(tmpl.data())};
     if (tmp.fd < 0) throwFileError(kWhat, path, errno);

@@ -153,8 +153,8 @@ private slots:
     void moveDataWrittenBackAsRead();
 
     // Saving
-    void saveIntoMissingFolder_data();
-    void saveIntoMissingFolder();
+    void saveToBadPath_data();
+    void saveToBadPath();
     void saveOntoFolder();
     void failedWriteKeepsOldFile();
     void saveReplacesWholeFile();
@@ -470,8 +470,8 @@ void TestFiles::moveDataWrittenBackAsRead_data() {
     QTest::addColumn<QByteArray>("read");
     QTest::addColumn<QByteArray>("written");
     QTest::newRow("as saved") << QByteArray("2X2 1\r\n4 LT\r\n3 DN\r\n") << QByteArray("2X2 1\r\n4 LT\r\n3 DN\r\n");
-    QTest::newRow("odd texts") << QByteArray("2X2 1\n34 LT\n3 LTX\n\n4\n3 up\n")
-                               << QByteArray("2X2 1\r\n3  L\r\n3 LT\r\n \r\n4 \r\n3 up\r\n");
+    QTest::newRow("odd texts") << QByteArray("2X2 1\n34 LT\n3 LTX\n\n4\n3 up\n4 U \n")
+                               << QByteArray("2X2 1\r\n3  L\r\n3 LT\r\n \r\n4 \r\n3 up\r\n4 U \r\n");
     QTest::newRow("other header") << QByteArray("Zelvo\r4 RT") << QByteArray("2X2 1\r\n4 RT\r\n");
 }
 
@@ -488,23 +488,32 @@ void TestFiles::moveDataWrittenBackAsRead() {
 
 // --- Saving ------------------------------------------------------------------------
 
-void TestFiles::saveIntoMissingFolder_data() {
+void TestFiles::saveToBadPath_data() {
     QTest::addColumn<bool>("style");
-    QTest::newRow("move data") << false;
-    QTest::newRow("style") << true;
+    QTest::addColumn<QString>("target");  // relative to the test folder; "" is the empty path
+    QTest::newRow("move data, missing folder") << false << "no such folder/file.zd";
+    QTest::newRow("style, missing folder") << true << "no such folder/file.zs";
+    QTest::newRow("move data, empty path") << false << "";
+    QTest::newRow("style, empty path") << true << "";
 }
 
-void TestFiles::saveIntoMissingFolder() {
+void TestFiles::saveToBadPath() {
     QFETCH(bool, style);
+    QFETCH(QString, target);
     Zelvo model;
     leftThenDown(model);
-    const QString file = path("no such folder/file.z");
-    const QString error = coretest::zelvoErrorOf([&] {
-        if (style)
-            saveStyle(model, fsPath(file));
-        else
-            saveMoveData(model, fsPath(file));
-    });
+    const QString file = target.isEmpty() ? QString() : path(target);
+    QString error;
+    try {
+        error = coretest::zelvoErrorOf([&] {
+            if (style)
+                saveStyle(model, fsPath(file));
+            else
+                saveMoveData(model, fsPath(file));
+        });
+    } catch (const std::exception& e) {
+        QFAIL(qPrintable(QStringLiteral("not a ZelvoError: ") + QString::fromLocal8Bit(e.what())));
+    }
     QCOMPARE(error, QStringLiteral("Cannot create file \"%1\". No such file or directory").arg(file));
     QCOMPARE(folderEntries(dir_->path()), QStringList{});
 }

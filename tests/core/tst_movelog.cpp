@@ -14,10 +14,12 @@ using coretest::netText;
 
 namespace {
 
-// DefaultNet after one left step of row ring 2 / row ring 3 / one up step of
-// column ring 2, as worked out by hand from the ring order.
+// DefaultNet after one step of row ring 2 (left, right), row ring 3 (left) or
+// column ring 2 (up), as worked out by hand from the ring order.
 const Net kRow2Left = netFromRows({"0 0 11 21 0 0", "0 0 31 41 0 0", "13 23 14 24 46 36", "32 42 33 43 34 44",
                                    "0 0 15 25 0 0", "0 0 35 45 0 0", "0 0 16 26 0 0", "0 0 22 12 0 0"});
+const Net kRow2Right = netFromRows({"0 0 11 21 0 0", "0 0 31 41 0 0", "46 36 12 22 13 23", "32 42 33 43 34 44",
+                                    "0 0 15 25 0 0", "0 0 35 45 0 0", "0 0 16 26 0 0", "0 0 24 14 0 0"});
 const Net kRow3Left = netFromRows({"0 0 11 21 0 0", "0 0 31 41 0 0", "12 22 13 23 14 24", "33 43 34 44 26 16",
                                    "0 0 15 25 0 0", "0 0 35 45 0 0", "0 0 42 32 0 0", "0 0 36 46 0 0"});
 const Net kCol2Up = netFromRows({"0 0 13 21 0 0", "0 0 33 41 0 0", "12 22 15 23 14 24", "32 42 35 43 34 44",
@@ -130,16 +132,17 @@ void TestMoveLog::fullLog() {
              QStringLiteral("49|3|LT"));
     const QString before = logDump(model);
 
+    QCOMPARE(netText(model.net()), netText(kRow2Left));  // 49 = 12 full turns and one step
+
     // The 50th move turns the cube but finds no room in the log.
-    const Net beforeNet = model.net();
-    QVERIFY(!model.shift(MoveDirection::Left));
-    QVERIFY(model.net() != beforeNet);
+    QVERIFY(!model.shift(MoveDirection::Right));
+    QCOMPARE(netText(model.net()), netText(DefaultNet));
     QCOMPARE(logDump(model), before);
 
-    // Undo all takes back the 49 logged moves: one left step remains.
+    // Undo all takes back the 49 logged moves only: one right step remains.
     model.undoAll();
     QCOMPARE(model.lastEntryRow(), 0);
-    QCOMPARE(netText(model.net()), netText(kRow2Left));
+    QCOMPARE(netText(model.net()), netText(kRow2Right));
     QCOMPARE(model.current(), (GridCell{2, 2}));
 }
 
@@ -566,12 +569,14 @@ void TestMoveLog::scrambleIgnoresNonPositiveText() {
 
 void TestMoveLog::scrambleWithClockRandom() {
     ClockRandomSource random;
-    for (int n : {5, 20}) {
+    for (int n : {5, 24}) {  // 2n fits the log, so undo all gets back to the start
         Zelvo model;
         model.scramble(n, random);
         const int entries = model.lastEntryRow();
         QVERIFY2(entries >= n && entries <= 2 * n, qPrintable(QString::number(entries)));
         QCOMPARE(logEntries(model).size(), entries);  // no gaps
+        // Fair bits: 24 groups all once or all twice is a 1 in 2^23 chance.
+        if (n == 24) QVERIFY2(entries > n && entries < 2 * n, qPrintable(QString::number(entries)));
         model.undoAll();
         QCOMPARE(netText(model.net()), netText(DefaultNet));
     }
