@@ -92,7 +92,16 @@ void writeFileAtomic(const std::filesystem::path& path, std::string_view bytes) 
     std::error_code ec;
     const std::filesystem::path target = std::filesystem::absolute(path, ec);
     if (ec) throwFileError(kWhat, path, ec.value());
-    std::string tmpl = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    // The temporary name repeats at most 64 bytes of the target's name (cut
+    // at a UTF-8 character boundary), so it stays within the name length
+    // limit even when the target's name is close to it.
+    std::string stem = target.filename().string();
+    if (stem.size() > 64) {
+        std::size_t cut = 64;
+        while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;
+        stem.resize(cut);
+    }
+    std::string tmpl = (target.parent_path() / ("." + stem + ".XXXXXX")).string();
     Fd tmp{::mkstemp(tmpl.data())};
     if (tmp.fd < 0) throwFileError(kWhat, path, errno);
 

@@ -158,6 +158,7 @@ private slots:
     void saveOntoFolder();
     void failedWriteKeepsOldFile();
     void saveReplacesWholeFile();
+    void saveLongFileName();
     void nonAsciiPaths();
 
     // Colour-style file
@@ -576,6 +577,22 @@ void TestFiles::saveReplacesWholeFile() {
     QVERIFY(saveStyle(model, fsPath(file)).has_value());
     QCOMPARE(readBytes(file), QByteArray("z\r\nFFFFFF 00FFFF 0000FF FF0000 000080 008000 A0A0A0 \r\n"));
     QCOMPARE(folderEntries(dir_->path()), QStringList{"moves.zd"});
+}
+
+void TestFiles::saveLongFileName() {
+    // Near the 255-byte limit of a name; the temporary file must not exceed it.
+    const QString moves = path(QString(240, QLatin1Char('m')) + QStringLiteral("\u00e9\u00e9\u00e9\u00e9.zd"));
+    const QString style = path(QString(250, QLatin1Char('s')) + QStringLiteral(".zs"));
+    Zelvo model;
+    leftThenDown(model);
+    Message saved;
+    QCOMPARE(coretest::zelvoErrorOf([&] { saved = saveMoveData(model, fsPath(moves)); }), QString());
+    QCOMPARE(QString::fromStdString(saved.value_or("")), QStringLiteral("File(Zelvo data) was saved"));
+    QCOMPARE(coretest::zelvoErrorOf([&] { saved = saveStyle(model, fsPath(style)); }), QString());
+    QCOMPARE(QString::fromStdString(saved.value_or("")), QStringLiteral("File(Zelvo style) was saved"));
+    QCOMPARE(readBytes(moves), QByteArray("2X2 1\r\n4 LT\r\n3 DN\r\n"));
+    QCOMPARE(readBytes(style), QByteArray("z\r\nFFFFFF 00FFFF 0000FF FF0000 000080 008000 A0A0A0 \r\n"));
+    QCOMPARE(folderEntries(dir_->path()).size(), qsizetype(2));
 }
 
 void TestFiles::nonAsciiPaths() {
