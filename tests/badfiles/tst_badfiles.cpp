@@ -1,0 +1,548 @@
+// Bad files through the window's File menu, with scripted dialogs: each row
+// names a file (or a path that is not a file), what the user is told, and
+// what the cube, the log and the colours look like afterwards.
+//
+// Before every row the user has made two moves and put the current cell at
+// column 4, row 6, and has loaded a style of their own, so a file that must
+// change nothing shows it.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <memory>
+#include <optional>
+
+#include "model/zelvo.h"
+#include "scriptedprompts.h"
+#include "ui/UntMain.h"
+#include "ui/appsetup.h"
+#include "ui/netgrid.h"
+#include "ui/widgets.h"
+
+using zelvo::FaceColorTable;
+using zelvo::GridCell;
+using zelvo::MoveDirection;
+using zelvo::Net;
+
+namespace {
+
+// The style the user loaded before each row, and its file.
+constexpr FaceColorTable kUserColors = {0x101010, 0x202020, 0x303030, 0x404040, 0x505050, 0x606060, 0x707070};
+const QByteArray kUserStyle("z\r\n101010 202020 303030 404040 505050 606060 707070 \r\n");
+// The moves made before each row: column 3 up, then row 2 left.
+const QByteArrayList kUserLog{"4|UP", "3|LT"};
+constexpr GridCell kUserCell{4, 6};
+
+template <std::size_t N>
+QByteArray raw(const char (&text)[N]) {
+    return QByteArray(text, qsizetype(N - 1));
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+MoveDirection directionOf(const QString& text) {
+    if (text == QLatin1String("LT")) return MoveDirection::Left;
+    if (text == QLatin1String("RT")) return MoveDirection::Right;
+    if (text == QLatin1String("UP")) return MoveDirection::Up;
+    return MoveDirection::Down;
+}
+
+// The net after `moves` ("<index> <direction>") made with the shift commands
+// on the start layout, the index naming the row or column from 1.
+Net netAfterMoves(const QStringList& moves) {
+    zelvo::Zelvo cube;
+    for (const QString& move : moves) {
+        const int v = move.left(1).toInt() - 1;
+        cube.setCurrent({v, v});
+        if (cube.shift(directionOf(move.mid(2)))) qWarning("reference move %s refused", qPrintable(move));
+    }
+    return cube.net();
+}
+
+QList<uint> colorList(const FaceColorTable& colors) { return QList<uint>(colors.begin(), colors.end()); }
+
+QList<uint> userColorsWith(std::initializer_list<std::pair<int, uint>> changes) {
+    QList<uint> colors = colorList(kUserColors);
+    for (const auto& [index, value] : changes) colors[index] = value;
+    return colors;
+}
+
+// The error box's text for a row; %1 stands for the file's full path.
+QStringList expectedErrors(const QString& error, const QString& path) {
+    if (error.isEmpty()) return {};
+    return {error.contains(QLatin1String("%1")) ? error.arg(path) : error};
+}
+
+QColor toQColor(uint value) {
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+// 10 MB of junk: a header line, then lines of 200 bytes from 0x80..0xFF (no
+// line breaks, no NUL). Returns the expected log of its first 49 lines too.
+QByteArray tenMegabytesOfJunk(QByteArrayList* expectedLog) {
+    quint32 state = 12345;
+    auto junkByte = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return char(0x80 | (state >> 24));
+    };
+    QByteArray text("#junk");
+    text.reserve(10 * 1024 * 1024 + 256);
+    int lines = 0;
+    while (text.size() < 10 * 1024 * 1024) {
+        QByteArray line;
+        for (int i = 0; i < 200; ++i) line += junkByte();
+        if (++lines <= 49) *expectedLog << line.left(1) + '|' + line.mid(2, 2);
+        text += "\r\n" + line;
+    }
+    return text;
+}
+
+// Makes a write of more than `bytes` to any file fail with EFBIG.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        ok_ = ::getrlimit(RLIMIT_FSIZE, &old_) == 0;
+        if (ok_) {
+            rlimit lower = old_;
+            lower.rlim_cur = bytes;
+            ok_ = ::setrlimit(RLIMIT_FSIZE, &lower) == 0;
+        }
+    }
+    ~FileSizeLimit() {
+        if (ok_) ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    rlimit old_{};
+    bool ok_ = false;
+    void (*oldHandler_)(int) = nullptr;
+};
+
+}  // namespace
+
+class TestBadFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void openMoveData_data();
+    void openMoveData();
+    void openStyle_data();
+    void openStyle();
+    void save_data();
+    void save();
+    void styleRoundTrip_data();
+    void styleRoundTrip();
+    void failedPlacementKeepsCurrentCell();
+
+private:
+    void trigger(const char* action) { w->findChild<QAction*>(QString::fromLatin1(action))->trigger(); }
+    void click(const char* name) {
+        auto* widget = w->findChild<QWidget*>(QString::fromLatin1(name));
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+    void clickCell(GridCell cell) {
+        QTest::mouseClick(w->findChild<NetGrid*>(QStringLiteral("GdZelvo")), Qt::LeftButton, {},
+                          NetGrid::cellRect(cell.col, cell.row).center());
+    }
+    QByteArrayList logRows() const {
+        QByteArrayList rows;
+        for (int r = 1; r <= zelvo::kLogCapacity && w->model().hasEntry(r); ++r)
+            rows << QByteArray::fromStdString(w->model().logCell(r, 1) + "|" + w->model().logCell(r, 2));
+        return rows;
+    }
+    // A path in the temporary folder prepared as `where` says: "file" holds
+    // `content`, "missing" does not exist, "folder" is a directory,
+    // "noFolder" lies in a folder that does not exist.
+    QString preparedPath(const QString& where, const QByteArray& content);
+
+    std::unique_ptr<QTemporaryDir> dir;
+    ScriptedPrompts* prompts = nullptr;
+    TfrmZelvo* w = nullptr;
+    Net userNet{};
+};
+
+void TestBadFiles::init() {
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    prompts = new ScriptedPrompts;
+    w = new TfrmZelvo(*prompts, std::make_unique<ScriptedRandom>());
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+
+    clickCell({3, 2});
+    click("lbshup");
+    click("lbshleft");
+    clickCell(kUserCell);
+    const QString style = dir->filePath(QStringLiteral("user.ZEL"));
+    QVERIFY(writeFile(style, kUserStyle));
+    prompts->openAnswers << style;
+    trigger("mnuOpenZelvoStyle");
+
+    QCOMPARE(logRows(), kUserLog);
+    QVERIFY(w->model().faceColors() == kUserColors);
+    QVERIFY(prompts->messages.isEmpty() && prompts->errors.isEmpty());
+    userNet = w->model().net();
+}
+
+void TestBadFiles::cleanup() {
+    delete w;
+    delete prompts;
+    w = nullptr;
+    prompts = nullptr;
+    dir.reset();
+}
+
+QString TestBadFiles::preparedPath(const QString& where, const QByteArray& content) {
+    if (where == QLatin1String("noFolder")) return dir->filePath(QStringLiteral("no such folder/game.ZEL"));
+    const QString path = dir->filePath(QStringLiteral("game.ZEL"));
+    if (where == QLatin1String("file") && !writeFile(path, content)) qWarning("cannot write %s", qPrintable(path));
+    if (where == QLatin1String("folder") && !QDir().mkpath(path)) qWarning("cannot make %s", qPrintable(path));
+    return path;
+}
+
+// --- Open Zelvo Data ------------------------------------------------------------
+
+void TestBadFiles::openMoveData_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("message");  // the plain message box, "" for none
+    QTest::addColumn<QString>("error");    // the error box as shown, %1 = full path
+    QTest::addColumn<bool>("kept");        // net, log and current cell exactly as before
+    QTest::addColumn<QStringList>("moves");      // otherwise: the moves the net shows
+    QTest::addColumn<QByteArrayList>("log");     // and the log, "index|direction"
+
+    const QStringList none;
+    const QByteArrayList empty;
+    QTest::newRow("empty file") << QByteArray() << "file" << "" << "List index out of bounds (0)" << true << none
+                                << empty;
+    QTest::newRow("only a NUL") << raw("\0\r\n2X2 1\r\n3 LT\r\n") << "file" << "" << "List index out of bounds (0)"
+                                << true << none << empty;
+    QTest::newRow("style file") << kUserStyle << "file" << "Invalid file" << "" << true << none << empty;
+    QTest::newRow("path does not exist") << QByteArray() << "missing" << ""
+                                         << "Cannot open file \"%1\". No such file or directory." << true << none
+                                         << empty;
+    QTest::newRow("path is a folder") << QByteArray() << "folder" << "" << "Cannot open file \"%1\". Is a directory."
+                                      << true << none << empty;
+    // A header without entries resets the cube and the log, then says so.
+    QTest::newRow("header only") << QByteArray("2X2 1\r\n") << "file" << "No data found" << "" << false << none
+                                 << empty;
+    QTest::newRow("CR LF") << QByteArray("2X2 1\r\n4 LT\r\n3 DN\r\n") << "file" << "" << "" << false
+                           << QStringList{"4 LT", "3 DN"} << QByteArrayList{"4|LT", "3|DN"};
+    QTest::newRow("CR only") << QByteArray("2X2 1\r4 LT\r3 DN\r") << "file" << "" << "" << false
+                             << QStringList{"4 LT", "3 DN"} << QByteArrayList{"4|LT", "3|DN"};
+    QTest::newRow("LF only") << QByteArray("2X2 1\n4 LT\n3 DN") << "file" << "" << "" << false
+                             << QStringList{"4 LT", "3 DN"} << QByteArrayList{"4|LT", "3|DN"};
+    // Lower-case directions read as upper case.
+    QTest::newRow("lower case") << QByteArray("2X2 1\r\n4 rt\r\n3 up\r\n") << "file" << "" << "" << false
+                                << QStringList{"4 RT", "3 UP"} << QByteArrayList{"4|rt", "3|up"};
+    // A line of one character is an index with no direction: down.
+    QTest::newRow("one-character lines") << QByteArray("2\r\n4\r\n3\r\n") << "file" << "" << "" << false
+                                         << QStringList{"4 DN", "3 DN"} << QByteArrayList{"4|", "3|"};
+    // The text ends at the first NUL.
+    QTest::newRow("NUL in the middle") << raw("2X2 1\r\n4 LT\r\n\0\r\n3 DN\r\n") << "file" << "" << "" << false
+                                       << QStringList{"4 LT"} << QByteArrayList{"4|LT"};
+    // A PNG's first bytes: "\x89PNG", then "\x1a", then a NUL. An index that is
+    // not a number reads as 3, an unknown direction as down.
+    QTest::newRow("binary junk (PNG header)") << raw("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10") << "file" << "" << ""
+                                              << false << QStringList{"3 DN"} << QByteArrayList{"\x1a|"};
+    QTest::newRow("index letters") << QByteArray("2X2 1\r\nA LT\r\nb UP\r\n") << "file" << "" << "" << false
+                                   << QStringList{"3 LT", "3 UP"} << QByteArrayList{"A|LT", "b|UP"};
+    // Indexes outside the grid stop the replay with the grid's error; the
+    // moves before stay made, the whole file stays in the log.
+    QTest::newRow("index 0") << QByteArray("2X2 1\r\n4 LT\r\n0 LT\r\n3 UP\r\n") << "file" << ""
+                             << "Grid index out of range." << false << QStringList{"4 LT"}
+                             << QByteArrayList{"4|LT", "0|LT", "3|UP"};
+    QTest::newRow("index 7") << QByteArray("2X2 1\r\n7 UP\r\n") << "file" << "" << "Grid index out of range." << false
+                             << none << QByteArrayList{"7|UP"};
+    QTest::newRow("index 9") << QByteArray("2X2 1\r\n3 RT\r\n9 DN\r\n") << "file" << ""
+                             << "Grid index out of range." << false << QStringList{"3 RT"}
+                             << QByteArrayList{"3|RT", "9|DN"};
+
+    QByteArray fiftyTwo("2X2 1\r\n");
+    QStringList first49;
+    QByteArrayList first49Log;
+    for (int i = 0; i < 52; ++i) {
+        const QByteArray move = (i % 2 ? "3 " : "4 ") + QByteArray(i % 3 ? "LT" : "UP");
+        fiftyTwo += move + "\r\n";
+        if (i < 49) {
+            first49 << QString::fromLatin1(move);
+            first49Log << move.left(1) + '|' + move.mid(2);
+        }
+    }
+    QTest::newRow("52 entries: the first 49 count") << fiftyTwo << "file" << "" << "" << false << first49
+                                                    << first49Log;
+
+    QByteArrayList junkLog;
+    const QByteArray junk = tenMegabytesOfJunk(&junkLog);
+    QStringList junkMoves;
+    for (int i = 0; i < 49; ++i) junkMoves << QStringLiteral("3 DN");
+    QTest::newRow("10 MB of junk") << junk << "file" << "" << "" << false << junkMoves << junkLog;
+}
+
+void TestBadFiles::openMoveData() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, where);
+    QFETCH(QString, message);
+    QFETCH(QString, error);
+    QFETCH(bool, kept);
+    QFETCH(QStringList, moves);
+    QFETCH(QByteArrayList, log);
+
+    const QString path = preparedPath(where, content);
+    prompts->openAnswers << path;
+    trigger("mnuOpenZelvodata");
+
+    QCOMPARE(prompts->openCalls, 2);  // the style in init(), then this one
+    QCOMPARE(prompts->messages, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(prompts->errors, expectedErrors(error, path));
+    if (kept) {
+        QVERIFY(w->model().net() == userNet);
+        QCOMPARE(logRows(), kUserLog);
+        QCOMPARE(w->model().current(), kUserCell);
+    } else {
+        QVERIFY(w->model().net() == netAfterMoves(moves));
+        QCOMPARE(logRows(), log);
+    }
+    // The net view follows the model: the current cell it frames is the
+    // model's, and the colours are untouched by a move-data file.
+    QCOMPARE(w->findChild<NetGrid*>(QStringLiteral("GdZelvo"))->current(), w->model().current());
+    QVERIFY(w->model().faceColors() == kUserColors);
+
+    // The window carries on: another command works.
+    clickCell({2, 2});
+    click("lbshleft");
+    QVERIFY(w->model().lastEntryRow() >= 1);
+}
+
+// --- Open Zelvo Style -------------------------------------------------------------
+
+void TestBadFiles::openStyle_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QList<uint>>("colors");  // the face colours afterwards, 0..6
+
+    const QList<uint> kept = colorList(kUserColors);
+    QTest::newRow("empty file") << QByteArray() << "file" << "" << "List index out of bounds (0)" << kept;
+    QTest::newRow("header only") << QByteArray("z\r\n") << "file" << "" << "List index out of bounds (1)" << kept;
+    QTest::newRow("move-data file") << QByteArray("2X2 1\r\n4 LT\r\n") << "file" << "Invalid file" << "" << kept;
+    QTest::newRow("header not first") << QByteArray("\r\nz\r\nFFFFFF\r\n") << "file" << "Invalid file" << "" << kept;
+    QTest::newRow("binary junk") << raw("\x89PNG\r\n\x1a\n\0\0") << "file" << "Invalid file" << "" << kept;
+    QTest::newRow("path does not exist") << QByteArray() << "missing" << ""
+                                         << "Cannot open file \"%1\". No such file or directory." << kept;
+    QTest::newRow("0 values") << QByteArray("z\r\n   \r\n") << "file" << "" << "" << kept;
+    QTest::newRow("6 values") << QByteArray("z\r\n000001 000002 000003 000004 000005 000006\r\n") << "file" << ""
+                              << "" << userColorsWith({{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}});
+    QTest::newRow("7 values, lower-case hex")
+        << QByteArray("z\r\nffffff 00ffff 0000ff ff0000 000080 008000 a0a0a0 \r\n") << "file" << "" << ""
+        << colorList(zelvo::DefaultFaceColors);
+    // More values than colours: refused whole.
+    QTest::newRow("8 values") << QByteArray("z\r\n1 2 3 4 5 6 7 8\r\n") << "file" << "" << "Range check error."
+                              << kept;
+    QTest::newRow("CR only") << QByteArray("z\r00FFFF 0000FF\r") << "file" << "" << ""
+                             << userColorsWith({{0, 0x00FFFF}, {1, 0x0000FF}});
+    QTest::newRow("LF only") << QByteArray("z\n00FFFF 0000FF") << "file" << "" << ""
+                             << userColorsWith({{0, 0x00FFFF}, {1, 0x0000FF}});
+    QTest::newRow("one-character lines") << QByteArray("z\r\n1\r\n") << "file" << "" << ""
+                                         << userColorsWith({{0, 1}});
+    // A quoted value keeps its space; every character of the first six
+    // counts, the quote and the space included (code - 48).
+    QTest::newRow("quotes") << QByteArray("z\r\n\"AB CD\" 1\r\n") << "file" << "" << ""
+                            << userColorsWith({{0, 0xFF2AA0CDu}, {1, 1}});
+    QTest::newRow("single quotes") << QByteArray("z\r\n'x y' 2\r\n") << "file" << "" << ""
+                                   << userColorsWith({{0, 0xFFFB0417u}, {1, 2}});
+    // A tab does not separate values.
+    QTest::newRow("tab") << QByteArray("z\r\nFF\t00 0000FF\r\n") << "file" << "" << ""
+                         << userColorsWith({{0, 0x0FC900}, {1, 0xFF}});
+}
+
+void TestBadFiles::openStyle() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, where);
+    QFETCH(QString, message);
+    QFETCH(QString, error);
+    QFETCH(QList<uint>, colors);
+
+    const QString path = preparedPath(where, content);
+    prompts->openAnswers << path;
+    trigger("mnuOpenZelvoStyle");
+
+    QCOMPARE(prompts->messages, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(prompts->errors, expectedErrors(error, path));
+    QCOMPARE(colorList(w->model().faceColors()), colors);
+    // Both sets of swatches show the colours 1..6.
+    static const char* const colorsTab[] = {"shyellow1", "shred1", "shblue1", "shbrown1", "shgreen1", "shgray1"};
+    static const char* const legend[] = {"Shape1", "Shape5", "Shape2", "Shape6", "Shape3", "Shape4"};
+    for (int k = 1; k <= 6; ++k) {
+        const QColor shown = toQColor(colors[k]);
+        QCOMPARE(w->findChild<Swatch*>(QString::fromLatin1(colorsTab[k - 1]))->fill(), shown);
+        QCOMPARE(w->findChild<Swatch*>(QString::fromLatin1(legend[k - 1]))->fill(), shown);
+    }
+    // A style file never touches the cube or the log.
+    QVERIFY(w->model().net() == userNet);
+    QCOMPARE(logRows(), kUserLog);
+}
+
+// --- Save Zelvo Data / Save Zelvo Style --------------------------------------------
+
+void TestBadFiles::save_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("where");     // "existing": a previous file of that name
+    QTest::addColumn<bool>("emptyLog");     // clear the log first
+    QTest::addColumn<bool>("tooLarge");     // the file system refuses more than 8 bytes per file
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("error");     // %1 = full path
+    QTest::addColumn<QByteArray>("file");   // the file afterwards; null: no file
+
+    const QByteArray previous("previous contents\r\n");
+    const QByteArray data("2X2 1\r\n4 UP\r\n3 LT\r\n");
+    const QByteArray style = kUserStyle;  // the user's colours, as loaded in init()
+    const QString saved = QStringLiteral("File(Zelvo data) was saved");
+    const QString styleSaved = QStringLiteral("File(Zelvo style) was saved");
+    const QString noFolder = QStringLiteral("Cannot create file \"%1\". No such file or directory.");
+    const QString isFolder = QStringLiteral("Cannot create file \"%1\". Is a directory.");
+    const QString full = QStringLiteral("Cannot create file \"%1\". File too large.");
+
+    QTest::newRow("data: new file") << "mnusavZelvodata" << "missing" << false << false << saved << "" << data;
+    QTest::newRow("data: over a file") << "mnusavZelvodata" << "existing" << false << false << saved << "" << data;
+    QTest::newRow("data: empty log") << "mnusavZelvodata" << "existing" << true << false << "No data to save" << ""
+                                     << previous;
+    QTest::newRow("data: folder does not exist") << "mnusavZelvodata" << "noFolder" << false << false << ""
+                                                 << noFolder << QByteArray();
+    QTest::newRow("data: path is a folder") << "mnusavZelvodata" << "folder" << false << false << "" << isFolder
+                                            << QByteArray();
+    QTest::newRow("data: write fails over a file") << "mnusavZelvodata" << "existing" << false << true << "" << full
+                                                   << previous;
+    QTest::newRow("style: new file") << "mnuSaveZelvoStyle" << "missing" << false << false << styleSaved << ""
+                                     << style;
+    QTest::newRow("style: over a file") << "mnuSaveZelvoStyle" << "existing" << false << false << styleSaved << ""
+                                        << style;
+    QTest::newRow("style: folder does not exist") << "mnuSaveZelvoStyle" << "noFolder" << false << false << ""
+                                                  << noFolder << QByteArray();
+    QTest::newRow("style: write fails over a file") << "mnuSaveZelvoStyle" << "existing" << false << true << ""
+                                                    << full << previous;
+}
+
+void TestBadFiles::save() {
+    QFETCH(QString, action);
+    QFETCH(QString, where);
+    QFETCH(bool, emptyLog);
+    QFETCH(bool, tooLarge);
+    QFETCH(QString, message);
+    QFETCH(QString, error);
+    QFETCH(QByteArray, file);
+
+    const QString path =
+        preparedPath(where == QLatin1String("existing") ? QStringLiteral("file") : where, "previous contents\r\n");
+    if (emptyLog) click("btnclr");
+    const QStringList before = QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    prompts->saveAnswers << path;
+    {
+        std::optional<FileSizeLimit> limit;
+        if (tooLarge) QVERIFY(limit.emplace(8).ok());
+        trigger(action.toLatin1().constData());
+    }
+
+    QCOMPARE(prompts->saveCalls, 1);
+    QCOMPARE(prompts->messages, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(prompts->errors, expectedErrors(error, path));
+    if (file.isNull())
+        QVERIFY(!QFileInfo(path).isFile());
+    else
+        QCOMPARE(readFile(path), file);
+    // No temporary file is left behind, whatever happened.
+    QStringList after = QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    after.removeAll(QStringLiteral("game.ZEL"));
+    QStringList expectedAfter = before;
+    expectedAfter.removeAll(QStringLiteral("game.ZEL"));
+    QCOMPARE(after, expectedAfter);
+    // Saving changes nothing in the window.
+    QVERIFY(w->model().net() == userNet);
+    QCOMPARE(logRows(), emptyLog ? QByteArrayList() : kUserLog);
+}
+
+// --- Saving what was opened ---------------------------------------------------------
+
+// A style opened, saved and opened again shows the same colours.
+void TestBadFiles::styleRoundTrip_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("knownFault");
+    QTest::newRow("six hex digits") << QByteArray("z\r\n0A0B0C 1 22 333 4444 55555 666666\r\n") << false;
+    // Letters after F count code - 55, so "ZZZZZZ" is 0x2555553: shown as
+    // 0x555553, saved as "2555553" and read back from its first six digits
+    // as 0x255555.
+    QTest::newRow("value above six hex digits") << QByteArray("z\r\nZZZZZZ\r\n") << true;
+    // A quote counts -14, so the value is negative and saved as eight digits.
+    QTest::newRow("negative value") << QByteArray("z\r\n\"AB CD\"\r\n") << true;
+}
+
+void TestBadFiles::styleRoundTrip() {
+    QFETCH(QByteArray, content);
+    QFETCH(bool, knownFault);
+    const QString first = dir->filePath(QStringLiteral("first.ZEL"));
+    const QString second = dir->filePath(QStringLiteral("second.ZEL"));
+    QVERIFY(writeFile(first, content));
+    prompts->openAnswers << first << second;
+    prompts->saveAnswers << second;
+
+    trigger("mnuOpenZelvoStyle");
+    QList<QColor> shown;
+    for (uint value : colorList(w->model().faceColors())) shown << toQColor(value);
+    trigger("mnuSaveZelvoStyle");
+    trigger("mnuOpenZelvoStyle");
+    QCOMPARE(prompts->errors, QStringList());
+    QCOMPARE(prompts->messages, QStringList{"File(Zelvo style) was saved"});
+
+    QList<QColor> reopened;
+    for (uint value : colorList(w->model().faceColors())) reopened << toQColor(value);
+    if (knownFault) QEXPECT_FAIL("", "a colour value beyond 24 bits is saved with more than six digits", Continue);
+    QCOMPARE(reopened, shown);
+}
+
+// A move-data entry whose index is outside the grid is refused part way:
+// "7 LT" sets the current row to 6 before the column 6 fails, so the current
+// cell ends up where neither the user nor the file put it.
+void TestBadFiles::failedPlacementKeepsCurrentCell() {
+    const GridCell cell{1, 1};
+    clickCell(cell);
+    const QString path = preparedPath(QStringLiteral("file"), QByteArray("2X2 1\r\n7 LT\r\n"));
+    prompts->openAnswers << path;
+    trigger("mnuOpenZelvodata");
+    QCOMPARE(prompts->errors, QStringList{"Grid index out of range."});
+    QVERIFY(w->model().net() == zelvo::DefaultNet);
+    QEXPECT_FAIL("", "the row of a refused placement is already set", Continue);
+    QCOMPARE(w->model().current(), cell);
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    setupApplication(app);
+    TestBadFiles test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_badfiles.moc"
