@@ -90,8 +90,18 @@ void writeFileAtomic(const std::filesystem::path& path, std::string_view bytes) 
     // An empty name cannot be created, like open("") it is "no such file".
     if (path.empty()) throwFileError(kWhat, path, ENOENT);
     std::error_code ec;
-    const std::filesystem::path target = std::filesystem::absolute(path, ec);
+    std::filesystem::path target = std::filesystem::absolute(path, ec);
     if (ec) throwFileError(kWhat, path, ec.value());
+    // Saving through a symbolic link replaces the file it points to and
+    // keeps the link.
+    if (std::filesystem::is_symlink(target, ec)) {
+        std::error_code linkError;
+        const std::filesystem::path real = std::filesystem::weakly_canonical(target, linkError);
+        if (!linkError) target = real;
+    }
+    // A file the user may not write is refused, as writing it in place would be.
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
+        throwFileError(kWhat, path, errno);
     // The temporary name repeats at most 64 bytes of the target's name (cut
     // at a UTF-8 character boundary), so it stays within the name length
     // limit even when the target's name is close to it.

@@ -159,6 +159,7 @@ private slots:
     void failedWriteKeepsOldFile();
     void saveReplacesWholeFile();
     void saveLongFileName();
+    void saveThroughSymlinkKeepsTheLink();
     void nonAsciiPaths();
 
     // Colour-style file
@@ -593,6 +594,19 @@ void TestFiles::saveLongFileName() {
     QCOMPARE(readBytes(moves), QByteArray("2X2 1\r\n4 LT\r\n3 DN\r\n"));
     QCOMPARE(readBytes(style), QByteArray("z\r\nFFFFFF 00FFFF 0000FF FF0000 000080 008000 A0A0A0 \r\n"));
     QCOMPARE(folderEntries(dir_->path()).size(), qsizetype(2));
+}
+
+void TestFiles::saveThroughSymlinkKeepsTheLink() {
+    const QString real = path("real.zd");
+    const QString link = path("link.zd");
+    QVERIFY(writeBytes(real, "old"));
+    QVERIFY(QFile::link(real, link));
+    Zelvo model;
+    leftThenDown(model);
+    QVERIFY(saveMoveData(model, fsPath(link)).has_value());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(readBytes(real), QByteArray("2X2 1\r\n4 LT\r\n3 DN\r\n"));
+    QCOMPARE(folderEntries(dir_->path()), (QStringList{"link.zd", "real.zd"}));
 }
 
 void TestFiles::nonAsciiPaths() {
