@@ -38,7 +38,9 @@ case "$cmd" in
     ;;
   test)
     build default
+    build fuzz
     ctest --preset default
+    ctest --preset fuzz
     ;;
   test-asan)
     build asan
