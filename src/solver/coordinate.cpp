@@ -16,9 +16,19 @@ constexpr std::array<std::uint32_t, kRestCount> kRestWeights = {5040, 720, 120, 
 
 std::size_t sz(int i) { return static_cast<std::size_t>(i); }
 
-// Index of value v among the values not yet in `used` (a bit set).
+// Bit counts of 12-bit sets (std::popcount is a library call on baseline
+// x86-64, too slow for the inner loops here).
+constexpr auto kBitCount = [] {
+    std::array<std::uint8_t, 1u << kCellCount> counts{};
+    for (unsigned set = 1; set < counts.size(); ++set) {
+        counts[set] = static_cast<std::uint8_t>(counts[set >> 1] + (set & 1u));
+    }
+    return counts;
+}();
+
+// Index of value v among the values not yet in `used` (a bit set of cells).
 unsigned indexAmongFree(unsigned v, unsigned used) {
-    return v - static_cast<unsigned>(std::popcount(used & ((1u << v) - 1u)));
+    return v - kBitCount[used & ((1u << v) - 1u)];
 }
 
 // The value that is the k-th (from 0) of those not in `used`.
@@ -160,9 +170,9 @@ std::uint32_t Coordinates::crossingRaw(const Stickers& pos) const {
     return raw;
 }
 
-// The raw crossing value of sym * pos * sym^-1, where pos has crossing value
-// raw: sticker sym(x) then stands on cell sym(pos[x]).
-std::uint32_t Coordinates::conjugateCrossing(std::uint32_t raw, const Symmetry& sym) const {
+// An arrangement whose crossing stickers have the raw value `raw` (the other
+// stickers are left at cell 0).
+Stickers Coordinates::crossingPositions(std::uint32_t raw) const {
     Stickers pos{};
     unsigned used = 0;
     for (int j = 0; j < kCrossingCount; ++j) {
@@ -171,6 +181,12 @@ std::uint32_t Coordinates::conjugateCrossing(std::uint32_t raw, const Symmetry& 
         used |= 1u << cell;
         pos[crossing_[sz(j)]] = static_cast<std::uint8_t>(cell);
     }
+    return pos;
+}
+
+// The raw crossing value of sym * pos * sym^-1: sticker sym(x) then stands
+// on cell sym(pos[x]).
+std::uint32_t Coordinates::conjugateCrossing(const Stickers& pos, const Symmetry& sym) const {
     Stickers image{};
     for (int j = 0; j < kCrossingCount; ++j) {
         const std::uint8_t x = crossing_[sz(j)];
@@ -192,26 +208,31 @@ void Coordinates::buildCrossingClasses() {
 
     // Scanning raw values upwards, the first one of each orbit is its least
     // member and becomes the class representative. A symmetry s taking the
-    // representative to v means s^-1 takes v back to it.
+    // representative to v means s^-1 takes v back to it. First pass: classes
+    // and list sizes; second pass: the lists.
     constexpr std::uint16_t kNone = 0xFFFF;
     rawClass_.assign(kCrossingRawCount, kNone);
-    std::vector<std::uint32_t> count(kCrossingRawCount + 1, 0);
-    std::vector<std::pair<std::uint32_t, std::uint8_t>> pairs;  // (raw, symmetry)
+    rawSymBegin_.assign(kCrossingRawCount + 1, 0);
     for (std::uint32_t raw = 0; raw < kCrossingRawCount; ++raw) {
         if (rawClass_[raw] != kNone) continue;
         const auto cls = static_cast<std::uint16_t>(classRep_.size());
         classRep_.push_back(raw);
-        for (int s = 0; s < symCount; ++s) {
-            const std::uint32_t image = conjugateCrossing(raw, symmetries_[sz(s)]);
+        const Stickers pos = crossingPositions(raw);
+        for (const Symmetry& sym : symmetries_) {
+            const std::uint32_t image = conjugateCrossing(pos, sym);
             rawClass_[image] = cls;
-            pairs.emplace_back(image, inverse[sz(s)]);
-            ++count[image + 1];
+            ++rawSymBegin_[image + 1];
         }
     }
-    for (std::uint32_t raw = 0; raw < kCrossingRawCount; ++raw) count[raw + 1] += count[raw];
-    rawSymBegin_ = count;
-    rawSyms_.assign(pairs.size(), 0);
-    for (const auto& [raw, s] : pairs) rawSyms_[count[raw]++] = s;
+    for (std::uint32_t raw = 0; raw < kCrossingRawCount; ++raw) rawSymBegin_[raw + 1] += rawSymBegin_[raw];
+    std::vector<std::uint32_t> next(rawSymBegin_.begin(), rawSymBegin_.end() - 1);
+    rawSyms_.assign(rawSymBegin_.back(), 0);
+    for (const std::uint32_t rep : classRep_) {
+        const Stickers pos = crossingPositions(rep);
+        for (int s = 0; s < symCount; ++s) {
+            rawSyms_[next[conjugateCrossing(pos, symmetries_[sz(s)])]++] = inverse[sz(s)];
+        }
+    }
 }
 
 std::uint32_t Coordinates::coordinate(const Stickers& pos) const {
@@ -248,16 +269,10 @@ std::uint32_t Coordinates::coordinate(const Stickers& pos) const {
 }
 
 Stickers Coordinates::arrangement(std::uint32_t coord) const {
-    std::uint32_t raw = classRep_[coord / kRestArrangements];
+    Stickers pos = crossingPositions(classRep_[coord / kRestArrangements]);
     std::uint32_t rank = coord % kRestArrangements;
-    Stickers pos{};
     unsigned used = 0;
-    for (int j = 0; j < kCrossingCount; ++j) {
-        const unsigned cell = kthFree(raw / kCrossingWeights[sz(j)], used);
-        raw %= kCrossingWeights[sz(j)];
-        used |= 1u << cell;
-        pos[crossing_[sz(j)]] = static_cast<std::uint8_t>(cell);
-    }
+    for (int j = 0; j < kCrossingCount; ++j) used |= 1u << pos[crossing_[sz(j)]];
     for (int k = 0; k < kRestCount; ++k) {
         const unsigned cell = kthFree(rank / kRestWeights[sz(k)], used);
         rank %= kRestWeights[sz(k)];

@@ -72,7 +72,8 @@ private:
     void findSymmetries();
     void buildCrossingClasses();
     std::uint32_t crossingRaw(const Stickers& pos) const;
-    std::uint32_t conjugateCrossing(std::uint32_t raw, const Symmetry& sym) const;
+    Stickers crossingPositions(std::uint32_t raw) const;
+    std::uint32_t conjugateCrossing(const Stickers& pos, const Symmetry& sym) const;
 
     std::array<std::pair<int, int>, kCellCount> cells_{};
     std::array<std::array<std::uint8_t, kCellCount>, kMoveCount> dst_{};  // cell -> cell
