@@ -1,0 +1,67 @@
+// The core's hot paths: the scrambler's longest run followed by "Undo all",
+// and reading a full move-data file including its replay.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+
+#include "files/zelvofiles.h"
+#include "model/zelvo.h"
+
+namespace {
+
+// The scrambler's bits from a fixed-seed generator, so every run is alike.
+class FixedBits final : public zelvo::RandomSource {
+public:
+    void reseed() override {}
+    bool bit() override { return (engine_() & 1U) != 0; }
+
+private:
+    std::mt19937 engine_{2024};
+};
+
+// 49 moves on all four rings, as "Save Zelvo Data" writes them.
+std::string fortyNineMoves() {
+    static const char* const kMoves[] = {"3 LT", "4 UP", "4 RT", "3 DN", "4 LT", "3 UP", "3 RT", "4 DN"};
+    std::string text = "2X2 1\r\n";
+    for (int i = 0; i < 49; ++i) text += std::string(kMoves[i % 8]) + "\r\n";
+    return text;
+}
+
+void BM_ScrambleNineGroupsThenUndoAll(benchmark::State& state) {
+    zelvo::Zelvo model;
+    FixedBits bits;
+    for (auto _ : state) {
+        model.scrambleFromText("9", bits);
+        model.undoAll();
+        benchmark::DoNotOptimize(model.net());
+    }
+    if (model.net() != zelvo::DefaultNet) state.SkipWithError("Undo all did not give the start layout");
+}
+BENCHMARK(BM_ScrambleNineGroupsThenUndoAll)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadFortyNineMoveFileWithReplay(benchmark::State& state) {
+    const std::string text = fortyNineMoves();
+    zelvo::Zelvo model;
+    for (auto _ : state) {
+        const zelvo::Message message = zelvo::loadMoveDataText(model, text);
+        benchmark::DoNotOptimize(message);
+        benchmark::DoNotOptimize(model.net());
+    }
+    if (model.lastEntryRow() != 49) state.SkipWithError("the file did not load 49 entries");
+}
+BENCHMARK(BM_LoadFortyNineMoveFileWithReplay)->Unit(benchmark::kMicrosecond);
+
+// One shift command in the core alone, for comparison with the window's.
+void BM_ShiftCommand(benchmark::State& state) {
+    zelvo::Zelvo model;
+    for (auto _ : state) {
+        if (model.lastEntryRow() == zelvo::kLogCapacity) model.clearMoveLog();
+        benchmark::DoNotOptimize(model.shift(zelvo::MoveDirection::Left));
+    }
+}
+BENCHMARK(BM_ShiftCommand)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

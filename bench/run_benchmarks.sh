@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Runs every benchmark of an already built bench tree and prints the medians,
+# the ratios and whether each target is met.
+#
+#   bench/run_benchmarks.sh [build dir] [runs]
+#
+# The build dir is the bench preset's (default: build/bench of this repo);
+# runs is how many times each figure is measured (default 15). Widgets run
+# on the offscreen platform. Exits non-zero only when a benchmark fails to
+# run; a missed target is reported, not an error.
+set -euo pipefail
+
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${1:-$repo/build/bench}
+runs=${2:-15}
+case $build in /*) ;; *) build=$PWD/$build ;; esac
+export QT_QPA_PLATFORM=offscreen
+
+core=$build/bench/core/bench_core
+window=$build/bench/ui/bench_window
+startup=$build/bench/ui/startup_bench
+solver=$build/bench/solver/bench_solver
+for exe in "$core" "$window" "$startup"; do
+  [[ -x $exe ]] || { echo "run_benchmarks.sh: $exe not built (cmake --build --preset bench)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+echo "== machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg), $runs runs per figure"
+
+echo
+echo "== core (Google Benchmark, median of $runs repetitions)"
+"$core" --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true \
+  --benchmark_out="$work/core.csv" --benchmark_out_format=csv >"$work/core.txt" 2>&1 ||
+  { cat "$work/core.txt"; exit 1; }
+# name,iterations,real_time,cpu_time,time_unit,...; aggregates end in _median.
+core_median() {
+  awk -F, -v n="\"$1_median\"" '$1 == n { printf "%s %s", $3, $5 }' "$work/core.csv"
+}
+for b in BM_ScrambleNineGroupsThenUndoAll BM_LoadFortyNineMoveFileWithReplay BM_ShiftCommand; do
+  printf '  %-40s %s\n' "$b" "$(core_median "$b")"
+done
+
+echo
+echo "== window (QBENCHMARK, offscreen, median of $runs runs)"
+"$window" -median "$runs" -o "$work/window.csv,csv" -o "$work/window.txt,txt" >/dev/null 2>&1 ||
+  { cat "$work/window.txt"; exit 1; }
+# "name","tag","WalltimeMilliseconds",value,total,iterations
+window_ms() { awk -F, -v n="\"$1\"" '$1 == n { print $4 }' "$work/window.csv"; }
+for b in shiftWithNetRepaint shiftWithWindowRepaint openFortyNineMovesWithNetRepaint \
+         openFortyNineMovesWithWindowRepaint; do
+  printf '  %-40s %s ms\n' "$b" "$(window_ms "$b")"
+done
+
+echo
+echo "== start-up to the first frame and peak memory ($runs processes of each)"
+"$startup" "$runs" "$build/bench/ui/startup_probe" | tee "$work/startup.txt" | sed 's/^/  /'
+
+if [[ -x $solver ]]; then
+  echo
+  echo "== solver"
+  "$solver" 2>&1 | sed 's/^/  /'
+fi
+
+echo
+echo "== targets"
+verdict() { awk -v v="$1" -v t="$2" 'BEGIN { print (v + 0 <= t + 0) ? "met" : "MISSED" }'; }
+shift_ms=$(window_ms shiftWithNetRepaint)
+open_ms=$(window_ms openFortyNineMovesWithNetRepaint)
+startup_ratio=$(sed -n 's/^FIGURE startup_to_first_frame_ms .*ratio=\([0-9.]*\).*/\1/p' "$work/startup.txt")
+memory_ratio=$(sed -n 's/^FIGURE peak_memory_vmhwm_kb .*ratio=\([0-9.]*\).*/\1/p' "$work/startup.txt")
+printf '  %-52s %8s  (target < 1 ms)      %s\n' "shift with the net's repaint, median ms" "$shift_ms" "$(verdict "$shift_ms" 1)"
+printf '  %-52s %8s  (target < 10 ms)     %s\n' "Open Zelvo Data, 49 moves, median ms" "$open_ms" "$(verdict "$open_ms" 10)"
+printf '  %-52s %8s  (target <= 1.25)     %s\n' "start-up to first frame, program / bare window" "$startup_ratio" "$(verdict "$startup_ratio" 1.25)"
+printf '  %-52s %8s  (target <= 1.25)     %s\n' "peak memory (VmHWM), program / bare window" "$memory_ratio" "$(verdict "$memory_ratio" 1.25)"

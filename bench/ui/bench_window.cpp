@@ -1,0 +1,186 @@
+// The window's costs as a user meets them, measured with QBENCHMARK on the
+// offscreen platform:
+//  - one shift command with the full repaint of the net view, whose 48 cell
+//    paints flood-fill the picture's 24 stickers (and, second, with the
+//    whole window repainted: net, log, picture and the rest);
+//  - "Open Zelvo Data" of a 49-move file through the menu with a scripted
+//    dialog: reading, the replay and the repaint.
+// Run with -median N to get the median of N runs.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QPaintEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "scriptedprompts.h"
+#include "ui/UntMain.h"
+#include "ui/appsetup.h"
+#include "ui/cubepicture.h"
+#include "ui/netgrid.h"
+
+namespace {
+
+// Counts the paint events a widget receives and whether each covered it whole.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget_ && event->type() == QEvent::Paint) {
+            ++paints;
+            if (static_cast<QPaintEvent*>(event)->region().contains(widget_->rect())) ++wholePaints;
+        }
+        return false;
+    }
+    void reset() { paints = wholePaints = 0; }
+    int paints = 0;
+    int wholePaints = 0;
+
+private:
+    QWidget* widget_;
+};
+
+QByteArray fortyNineMoves() {
+    static const char* const kMoves[] = {"3 LT", "4 UP", "4 RT", "3 DN", "4 LT", "3 UP", "3 RT", "4 DN"};
+    QByteArray text("2X2 1\r\n");
+    for (int i = 0; i < 49; ++i) text += QByteArray(kMoves[i % 8]) + "\r\n";
+    return text;
+}
+
+}  // namespace
+
+class BenchWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void shiftWithNetRepaint();
+    void shiftWithWindowRepaint();
+    void openFortyNineMovesWithNetRepaint();
+    void openFortyNineMovesWithWindowRepaint();
+
+private:
+    NetGrid* grid() const { return w->findChild<NetGrid*>(QStringLiteral("GdZelvo")); }
+    void checkShiftRun(int bodies);
+    QString writeFortyNineMoveFile();
+    void checkOpenRun(int bodies);
+
+    ScriptedPrompts* prompts = nullptr;
+    TfrmZelvo* w = nullptr;
+    PaintWatch* netPaints = nullptr;
+    PaintWatch* picturePaints = nullptr;
+    QTemporaryDir* dir = nullptr;
+};
+
+void BenchWindow::init() {
+    prompts = new ScriptedPrompts;
+    w = new TfrmZelvo(*prompts, std::make_unique<ScriptedRandom>());
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCoreApplication::processEvents();
+    netPaints = new PaintWatch(grid());
+    picturePaints = new PaintWatch(w->picture());
+    dir = new QTemporaryDir;
+    QVERIFY(dir->isValid());
+}
+
+void BenchWindow::cleanup() {
+    delete netPaints;
+    delete picturePaints;
+    delete w;
+    delete prompts;
+    delete dir;
+}
+
+void BenchWindow::checkShiftRun(int bodies) {
+    // Every command painted the whole net view once, so all 48 cells were
+    // drawn and the picture's stickers filled.
+    QCOMPARE(netPaints->paints, bodies);
+    QCOMPARE(netPaints->wholePaints, bodies);
+    QVERIFY(prompts->messages.isEmpty() && prompts->errors.isEmpty());
+    QVERIFY(w->model().lastEntryRow() >= 1);
+}
+
+void BenchWindow::shiftWithNetRepaint() {
+    NetGrid* net = grid();
+    netPaints->reset();
+    int bodies = 0;
+    QBENCHMARK {
+        // Keep the log from filling up, so every command is logged.
+        if (w->model().lastEntryRow() == zelvo::kLogCapacity) w->model().clearMoveLog();
+        w->lbshleftClick();
+        net->repaint();
+        ++bodies;
+    }
+    checkShiftRun(bodies);
+}
+
+void BenchWindow::shiftWithWindowRepaint() {
+    netPaints->reset();
+    picturePaints->reset();
+    int bodies = 0;
+    QBENCHMARK {
+        if (w->model().lastEntryRow() == zelvo::kLogCapacity) w->model().clearMoveLog();
+        w->lbshleftClick();
+        w->repaint();
+        ++bodies;
+    }
+    checkShiftRun(bodies);
+    QCOMPARE(picturePaints->paints, bodies);
+}
+
+QString BenchWindow::writeFortyNineMoveFile() {
+    const QString path = dir->filePath(QStringLiteral("fortynine.ZEL"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(fortyNineMoves()) < 0) return {};
+    return path;
+}
+
+void BenchWindow::checkOpenRun(int bodies) {
+    QCOMPARE(prompts->openCalls, bodies);
+    QVERIFY(prompts->messages.isEmpty() && prompts->errors.isEmpty());
+    QCOMPARE(w->model().lastEntryRow(), 49);
+    QCOMPARE(netPaints->wholePaints, bodies);
+}
+
+void BenchWindow::openFortyNineMovesWithNetRepaint() {
+    const QString path = writeFortyNineMoveFile();
+    QVERIFY(!path.isEmpty());
+    QAction* open = w->findChild<QAction*>(QStringLiteral("mnuOpenZelvodata"));
+    NetGrid* net = grid();
+    netPaints->reset();
+    int bodies = 0;
+    QBENCHMARK {
+        prompts->openAnswers << path;
+        open->trigger();
+        net->repaint();
+        ++bodies;
+    }
+    checkOpenRun(bodies);
+}
+
+void BenchWindow::openFortyNineMovesWithWindowRepaint() {
+    const QString path = writeFortyNineMoveFile();
+    QVERIFY(!path.isEmpty());
+    QAction* open = w->findChild<QAction*>(QStringLiteral("mnuOpenZelvodata"));
+    netPaints->reset();
+    int bodies = 0;
+    QBENCHMARK {
+        prompts->openAnswers << path;
+        open->trigger();
+        w->repaint();
+        ++bodies;
+    }
+    checkOpenRun(bodies);
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    setupApplication(app);
+    BenchWindow bench;
+    return QTest::qExec(&bench, argc, argv);
+}
+
+#include "bench_window.moc"
