@@ -41,9 +41,8 @@ public:
     // Derives cells, moves, symmetries and the coordinate tables from rings.h.
     Coordinates();
 
-    // The even cells in row-major order.
-    const std::array<std::pair<int, int>, kCellCount>& cells() const { return cells_; }
-    // Index of an even cell of the cross, -1 for any other grid cell.
+    // Index of an even cell of the cross (row-major order), -1 for any other
+    // grid cell.
     int cellIndex(int row, int col) const;
 
     // out = in after move m (out must not alias in).
