@@ -156,6 +156,7 @@ private slots:
     void styleRoundTrip_data();
     void styleRoundTrip();
     void failedPlacementKeepsCurrentCell();
+    void undoAllAfterAnOpenThatStopped();
 
 private:
     void trigger(const char* action) { w->findChild<QAction*>(QString::fromLatin1(action))->trigger(); }
@@ -536,6 +537,25 @@ void TestBadFiles::failedPlacementKeepsCurrentCell() {
     QVERIFY(w->model().net() == zelvo::DefaultNet);
     QEXPECT_FAIL("", "the row of a refused placement is already set", Continue);
     QCOMPARE(w->model().current(), cell);
+}
+
+// An open that stops at a bad entry leaves that entry and the ones after it
+// in the log, although they were never made; "Undo all" then undoes a move
+// that was never made and stops at the bad entry, which no undo removes.
+void TestBadFiles::undoAllAfterAnOpenThatStopped() {
+    const QString path = preparedPath(QStringLiteral("file"), QByteArray("2X2 1\r\n4 LT\r\n0 LT\r\n3 UP\r\n"));
+    prompts->openAnswers << path;
+    trigger("mnuOpenZelvodata");
+    QCOMPARE(prompts->errors, QStringList{"Grid index out of range."});
+    QVERIFY(w->model().net() == netAfterMoves({"4 LT"}));
+
+    click("btnundoall");
+    QEXPECT_FAIL("", "Undo all stops with the grid's error at the bad entry", Continue);
+    QCOMPARE(prompts->errors, QStringList{"Grid index out of range."});
+    QEXPECT_FAIL("", "Undo all undoes a move that was never made", Continue);
+    QVERIFY(w->model().net() == zelvo::DefaultNet);
+    QEXPECT_FAIL("", "the bad entry can never be undone", Continue);
+    QCOMPARE(logRows(), QByteArrayList());
 }
 
 int main(int argc, char** argv) {
