@@ -52,7 +52,7 @@ case "$cmd" in
     ;;
   bench)
     build bench
-    ./build/bench/bench/run_benchmarks.sh
+    bench/run_benchmarks.sh build/bench
     ;;
   *)
     echo "usage: $0 run | test | test-asan | fuzz | bench" >&2
