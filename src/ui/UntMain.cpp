@@ -93,7 +93,8 @@ constexpr int kTagToIndex = 999;
 TfrmZelvo::TfrmZelvo(Prompts& prompts, std::unique_ptr<zelvo::RandomSource> random, QWidget* parent)
     : QMainWindow(parent),
       prompts_(prompts),
-      random_(random ? std::move(random) : std::make_unique<zelvo::ClockRandomSource>()) {
+      random_(random ? std::move(random) : std::make_unique<zelvo::ClockRandomSource>()),
+      netNumbers_(tahoma(11)) {
     setObjectName(QStringLiteral("frmZelvo"));
     setWindowTitle(QStringLiteral("Zelvo Cube Simulator"));
     setWindowIcon(QIcon(QStringLiteral(":/zelvo/zelvo.png")));
@@ -331,13 +332,9 @@ void TfrmZelvo::GdZelvoDrawCell(QPainter& painter, int col, int row, const QRect
     const int n = zelvo::stickerNumberOf(code);
     painter.fillRect(rect, color);
     if (showNumbers_ && n != 0) {
-        const QString text = QString::number(n);
-        painter.setFont(tahoma(11));
-        const QFontMetrics metrics = painter.fontMetrics();
-        const QRect textRect(rect.topLeft() + QPoint(10, 10), QSize(metrics.horizontalAdvance(text), metrics.height()));
-        painter.fillRect(textRect & rect, color);
+        // The text's background is the cell colour, already filled.
         painter.setPen(Qt::black);
-        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, text);
+        netNumbers_.draw(painter, rect.topLeft() + QPoint(10, 10), n);
     }
     if (selected) {
         painter.setPen(QPen(Qt::black, 2));

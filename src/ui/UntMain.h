@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "model/zelvo.h"
+#include "ui/numbertext.h"
 
 class QAction;
 class QLabel;
@@ -90,6 +91,7 @@ private:
     std::unique_ptr<zelvo::RandomSource> random_;
     bool showNumbers_ = true;
     QColor lastChosenColor_ = Qt::black;
+    NumberTexts netNumbers_;
     bool placed_ = false;
 
     QTabWidget* PageControl1 = nullptr;

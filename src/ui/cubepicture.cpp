@@ -11,14 +11,21 @@ constexpr QRgb kBorder = 0x000000;
 const QColor kNumberColor(0x30, 0x30, 0x30);
 }  // namespace
 
-CubePicture::CubePicture(QWidget* parent) : QWidget(parent) {
-    setMouseTracking(true);
-    setAttribute(Qt::WA_TranslucentBackground, false);
-    numberFont_.setFamily(QStringLiteral("Tahoma"));
-    numberFont_.setPixelSize(9);  // 7 points at 96 dpi
-    numberFont_.setBold(true);
+namespace {
+
+QFont numberFont() {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(9);  // 7 points at 96 dpi
+    font.setBold(true);
     // Crisp digits in the one colour, as on the rest of the line drawing.
-    numberFont_.setStyleStrategy(QFont::NoAntialias);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+}  // namespace
+
+CubePicture::CubePicture(QWidget* parent) : QWidget(parent), numbers_(numberFont()) {
+    setMouseTracking(true);
 }
 
 bool CubePicture::load(const QString& path) {
@@ -45,15 +52,11 @@ void CubePicture::paintSticker(int col, int row, zelvo::ColorValue color, int n,
                            rgb, kBorder);
     if (showNumbers && n != 0) {
         QPainter painter(&picture_);
-        const QRect box(seed.x, seed.y, zelvo::kNumberBox, zelvo::kNumberBox);
-        painter.setClipRect(box);
-        painter.setFont(numberFont_);
-        const QString text = QString::number(n);
-        const QFontMetrics metrics(numberFont_);
-        const QRect textRect(box.topLeft(), QSize(metrics.horizontalAdvance(text), metrics.height()));
-        painter.fillRect(textRect, QColor::fromRgb(rgb));
+        const QPoint seedPoint(seed.x, seed.y);
+        painter.setClipRect(QRect(seedPoint, QSize(zelvo::kNumberBox, zelvo::kNumberBox)));
+        painter.fillRect(numbers_.box(seedPoint, n), QColor::fromRgb(rgb));
         painter.setPen(kNumberColor);
-        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, text);
+        numbers_.draw(painter, seedPoint, n);
     }
     update();
 }
@@ -61,12 +64,14 @@ void CubePicture::paintSticker(int col, int row, zelvo::ColorValue color, int n,
 void CubePicture::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) return;
     // The colour of the bottom-left pixel, read now, is not drawn.
-    const QRgb transparent = picture_.pixel(0, picture_.height() - 1) & 0xFFFFFF;
+    const int width = picture_.width();
+    const int height = picture_.height();
+    const QRgb transparent = picture_.pixel(0, height - 1) & 0xFFFFFF;
     if (shown_.size() != picture_.size()) shown_ = QImage(picture_.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < picture_.height(); ++y) {
+    for (int y = 0; y < height; ++y) {
         const auto* src = reinterpret_cast<const QRgb*>(picture_.constScanLine(y));
         auto* dst = reinterpret_cast<QRgb*>(shown_.scanLine(y));
-        for (int x = 0; x < picture_.width(); ++x) dst[x] = (src[x] & 0xFFFFFF) == transparent ? 0u : src[x] | 0xFF000000u;
+        for (int x = 0; x < width; ++x) dst[x] = (src[x] & 0xFFFFFF) == transparent ? 0u : src[x] | 0xFF000000u;
     }
     QPainter painter(this);
     painter.drawImage(0, 0, shown_);

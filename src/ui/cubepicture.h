@@ -3,11 +3,11 @@
 // copy of the unpainted drawing.
 #pragma once
 
-#include <QFont>
 #include <QImage>
 #include <QWidget>
 
 #include "model/net.h"
+#include "ui/numbertext.h"
 
 class CubePicture : public QWidget {
     Q_OBJECT
@@ -35,5 +35,5 @@ private:
     QImage picture_;
     QImage pictureCopy_;
     QImage shown_;  // the picture with its transparent colour cleared
-    QFont numberFont_;
+    NumberTexts numbers_;
 };

@@ -3,7 +3,6 @@
 #include <QHeaderView>
 #include <QPainter>
 
-#include "model/zelvo.h"
 
 namespace {
 
@@ -36,7 +35,8 @@ private:
 
 }  // namespace
 
-LogModel::LogModel(const zelvo::Zelvo& model, QObject* parent) : QAbstractTableModel(parent), model_(model) {}
+LogModel::LogModel(const zelvo::Zelvo& model, QObject* parent)
+    : QAbstractTableModel(parent), model_(model), shown_(model.log()) {}
 
 int LogModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : zelvo::kLogCapacity; }
 
@@ -58,8 +58,18 @@ Qt::ItemFlags LogModel::flags(const QModelIndex& index) const {
 }
 
 void LogModel::refresh() {
-    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
-    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    const zelvo::MoveLog& log = model_.log();
+    if (log[0] != shown_[0]) {
+        shown_[0] = log[0];
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    }
+    for (int r = 1; r < zelvo::kLogRows; ++r) {
+        auto& shown = shown_[static_cast<std::size_t>(r)];
+        const auto& now = log[static_cast<std::size_t>(r)];
+        if (shown == now) continue;
+        shown = now;
+        emit dataChanged(index(r - 1, 0), index(r - 1, columnCount() - 1), {Qt::DisplayRole});
+    }
 }
 
 LogView::LogView(QWidget* parent) : QTableView(parent) {

@@ -7,9 +7,7 @@
 #include <QTableView>
 #include <functional>
 
-namespace zelvo {
-class Zelvo;
-}
+#include "model/zelvo.h"
 
 class LogModel : public QAbstractTableModel {
     Q_OBJECT
@@ -22,11 +20,13 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // The log's text changed: every visible cell is read again.
+    // The log's text changed: the rows whose text differs from what the view
+    // last showed are read again.
     void refresh();
 
 private:
     const zelvo::Zelvo& model_;
+    zelvo::MoveLog shown_;
 };
 
 class LogView : public QTableView {
