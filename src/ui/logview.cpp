@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QProxyStyle>
 
 
 namespace {
@@ -31,6 +32,33 @@ public:
 
 private:
     LogView* view_;
+};
+
+// The fixed row: button face with black lines right of and below each cell.
+class LogHeader : public QHeaderView {
+public:
+    explicit LogHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+        painter->fillRect(rect, palette().color(QPalette::Button));
+        painter->setPen(Qt::black);
+        painter->drawLine(rect.topRight(), rect.bottomRight());
+        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+        const QString text = model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
+        painter->setPen(palette().color(QPalette::ButtonText));
+        painter->drawText(rect.adjusted(2, 2, -1, -1), Qt::AlignLeft | Qt::AlignTop, text);
+    }
+};
+
+// Silver grid lines, whatever the style would derive from the palette.
+class LogStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_Table_GridLineColor) return static_cast<int>(qRgb(0xC0, 0xC0, 0xC0));
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
 };
 
 }  // namespace
@@ -89,17 +117,21 @@ LogView::LogView(QWidget* parent) : QTableView(parent) {
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(kRowHeight);
     verticalHeader()->setDefaultSectionSize(kRowHeight);
+    setHorizontalHeader(new LogHeader(this));
     QHeaderView* header = horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
     header->setMinimumSectionSize(4);
     header->setFixedHeight(kRowHeight + 1);
-    // Black lines around the fixed row, silver ones between the cells.
-    setStyleSheet(QStringLiteral(
-        "QTableView { gridline-color: #C0C0C0; background: white; }"
-        "QHeaderView::section { background: palette(button); border: none;"
-        " border-right: 1px solid black; border-bottom: 1px solid black; padding: 0px; }"));
+    // Silver lines between the cells on a white ground; the header draws
+    // the black lines of the fixed row.
+    auto* style = new LogStyle;
+    style->setParent(this);
+    setStyle(style);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    setPalette(pal);
     setShowGrid(true);
     setGridStyle(Qt::SolidLine);
 }

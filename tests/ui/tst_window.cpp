@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
@@ -384,6 +385,13 @@ void TestWindow::logViewSelectedCellIsWhiteBox() {
         for (int x = r.left() + 2; x < r.right(); ++x)
             if (qGray(img.pixel(x, y)) < 80) dark = true;
     QVERIFY(dark);
+    // Silver lines between the cells, black ones around the fixed row.
+    const QRect other = view->visualRect(view->model()->index(3, 0));
+    QCOMPARE(img.pixelColor(other.right() + 1, other.center().y()), QColor(0xC0, 0xC0, 0xC0));
+    QCOMPARE(img.pixelColor(other.center().x(), other.bottom() + 1), QColor(0xC0, 0xC0, 0xC0));
+    const QImage header = view->horizontalHeader()->grab().toImage();
+    QCOMPARE(header.pixelColor(5, header.height() - 1), QColor(Qt::black));
+    QCOMPARE(header.pixelColor(17, 5), QColor(Qt::black));
     QCOMPARE(view->columnWidth(0), 18);
     QCOMPARE(view->columnWidth(1), 23);
     QCOMPARE(view->columnWidth(2), 25);
