@@ -28,6 +28,15 @@ public:
                  (option.state & QStyle::State_Selected) != 0);
             painter->restore();
         }
+        // With the keyboard focus, the focus frame goes around the current
+        // cell after the handler has drawn it.
+        if (option.state & QStyle::State_HasFocus) {
+            painter->save();
+            painter->setPen(QPen(Qt::black, 1, Qt::DotLine));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+            painter->restore();
+        }
     }
 
 private:

@@ -392,6 +392,14 @@ void TestWindow::logViewSelectedCellIsWhiteBox() {
     const QImage header = view->horizontalHeader()->grab().toImage();
     QCOMPARE(header.pixelColor(5, header.height() - 1), QColor(Qt::black));
     QCOMPARE(header.pixelColor(17, 5), QColor(Qt::black));
+    // With the keyboard focus, a focus frame goes around the current cell.
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    const QImage focused = view->viewport()->grab().toImage();
+    bool frame = false;
+    for (int x = r.left() + 1; x < r.right(); ++x)
+        if (focused.pixelColor(x, r.top() + 1) != QColor(Qt::white)) frame = true;
+    QVERIFY(frame);
     QCOMPARE(view->columnWidth(0), 18);
     QCOMPARE(view->columnWidth(1), 23);
     QCOMPARE(view->columnWidth(2), 25);
