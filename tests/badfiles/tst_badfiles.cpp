@@ -13,12 +13,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <memory>
 #include <optional>
 
+#include "filesizelimit.h"
 #include "model/zelvo.h"
 #include "scriptedprompts.h"
 #include "ui/UntMain.h"
@@ -112,31 +110,6 @@ QByteArray tenMegabytesOfJunk(QByteArrayList* expectedLog) {
     return text;
 }
 
-// Makes a write of more than `bytes` to any file fail with EFBIG.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ok_ = ::getrlimit(RLIMIT_FSIZE, &old_) == 0;
-        if (ok_) {
-            rlimit lower = old_;
-            lower.rlim_cur = bytes;
-            ok_ = ::setrlimit(RLIMIT_FSIZE, &lower) == 0;
-        }
-    }
-    ~FileSizeLimit() {
-        if (ok_) ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    bool ok() const { return ok_; }
-
-private:
-    rlimit old_{};
-    bool ok_ = false;
-    void (*oldHandler_)(int) = nullptr;
-};
 
 }  // namespace
 

@@ -5,13 +5,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <memory>
 
 #include "coretest.h"
+#include "filesizelimit.h"
 #include "files/zelvofiles.h"
 #include "model/error.h"
 #include "model/zelvo.h"
@@ -95,30 +93,6 @@ QList<uint> coloursOf(const Zelvo& model) {
 
 const QList<uint> kStartColours = {0x111111, 0x222222, 0x333333, 0x444444, 0x555555, 0x666666, 0x777777};
 
-// Lowers the file size limit for the current process while alive, so a
-// write past `bytes` fails with EFBIG.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ok_ = ::getrlimit(RLIMIT_FSIZE, &old_) == 0;
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        if (ok_) {
-            rlimit lower = old_;
-            lower.rlim_cur = bytes;
-            ok_ = ::setrlimit(RLIMIT_FSIZE, &lower) == 0;
-        }
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    rlimit old_{};
-    bool ok_ = false;
-    void (*oldHandler_)(int) = nullptr;
-};
 
 }  // namespace
 
