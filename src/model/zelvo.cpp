@@ -15,8 +15,8 @@ struct ClockRandomSource::Impl {
     std::mt19937 engine;
 };
 
-ClockRandomSource::ClockRandomSource() : impl_(new Impl) { reseed(); }
-ClockRandomSource::~ClockRandomSource() { delete impl_; }
+ClockRandomSource::ClockRandomSource() : impl_(std::make_unique<Impl>()) { reseed(); }
+ClockRandomSource::~ClockRandomSource() = default;
 
 void ClockRandomSource::reseed() {
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();

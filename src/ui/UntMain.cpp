@@ -367,23 +367,17 @@ void TfrmZelvo::lbshrtClick() { shiftCommand(zelvo::MoveDirection::Right); }
 void TfrmZelvo::lbshupClick() { shiftCommand(zelvo::MoveDirection::Up); }
 void TfrmZelvo::lbshdnClick() { shiftCommand(zelvo::MoveDirection::Down); }
 
-void TfrmZelvo::lbshleftMouseEnter(ShiftLabel* label) {
+void TfrmZelvo::lbshleftMouseEnter(ShiftLabel* label) { setHoverLook(label, true); }
+
+void TfrmZelvo::lbshleftMouseLeave(ShiftLabel* label) { setHoverLook(label, false); }
+
+void TfrmZelvo::setHoverLook(ShiftLabel* label, bool hovered) {
     QFont font = label->font();
-    font.setBold(true);
+    font.setBold(hovered);
     label->setFont(font);
     label->adjustSize();  // the bold text keeps its whole width
     QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, kHoverColor);
-    label->setPalette(pal);
-}
-
-void TfrmZelvo::lbshleftMouseLeave(ShiftLabel* label) {
-    QFont font = label->font();
-    font.setBold(false);
-    label->setFont(font);
-    label->adjustSize();
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, palette().color(QPalette::Button));
+    pal.setColor(QPalette::Window, hovered ? kHoverColor : palette().color(QPalette::Button));
     label->setPalette(pal);
 }
 

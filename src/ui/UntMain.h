@@ -85,6 +85,8 @@ private:
     void showMessage(const zelvo::Message& message);
     void shiftCommand(zelvo::MoveDirection direction);
     void setSwatchesFromColors();
+    // Bold on yellow while the mouse is over a shift label.
+    void setHoverLook(ShiftLabel* label, bool hovered);
 
     zelvo::Zelvo model_;
     Prompts& prompts_;

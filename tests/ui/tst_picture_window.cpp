@@ -35,6 +35,13 @@ int numberInkIn(const QImage& img, int row, int col) {
 }
 
 // The sticker's colour, read in its number box below and right of the digit.
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+    return path;
+}
+
 QColor pictureAtSeed(const QImage& img, int row, int col) {
     const auto seed = zelvo::SeedPoints[std::size_t(row)][std::size_t(col)];
     return img.pixelColor(seed.x + zelvo::kNumberBox - 1, seed.y + zelvo::kNumberBox - 1);
@@ -245,11 +252,7 @@ void TestPictureWindow::styleSaveAndOpenRoundTrip() {
     verifyPictureFollowsNet();
 
     // A move-data file opened as a style changes nothing.
-    const QString data = dir.filePath(QStringLiteral("moves.ZEL"));
-    QFile d(data);
-    QVERIFY(d.open(QIODevice::WriteOnly));
-    d.write("2X2 1\r\n4 LT\r\n");
-    d.close();
+    const QString data = writeFile(dir, QStringLiteral("moves.ZEL"), "2X2 1\r\n4 LT\r\n");
     prompts->openAnswers.append(data);
     action("mnuOpenZelvoStyle")->trigger();
     QCOMPARE(prompts->messages.last(), QStringLiteral("Invalid file"));
@@ -258,11 +261,7 @@ void TestPictureWindow::styleSaveAndOpenRoundTrip() {
 
 void TestPictureWindow::styleWithColourZeroNotWhite() {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("magenta.ZEL"));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("z\r\nFF00FF\r\n");
-    f.close();
+    const QString path = writeFile(dir, QStringLiteral("magenta.ZEL"), "z\r\nFF00FF\r\n");
     prompts->openAnswers.append(path);
     action("mnuOpenZelvoStyle")->trigger();
     paintNet();
