@@ -1,15 +1,15 @@
 // ZelvoCube: the program's main block.
 #include <QApplication>
 
-#include "ui/UntMain.h"
 #include "ui/appsetup.h"
+#include "ui/mainwindow.h"
 #include "ui/prompts.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    setupApplication(app);
-    QtPrompts prompts;
-    TfrmZelvo frmZelvo(prompts);
-    frmZelvo.show();
+    zelvo::ui::setupApplication(app);
+    zelvo::ui::QtPrompts prompts;
+    zelvo::ui::MainWindow window(prompts);
+    window.show();
     return QApplication::exec();
 }

@@ -1,8 +1,9 @@
-// The colour-style file: line 1 "z", line 2 the seven colour values in hex.
+#include "files/style.h"
+
 #include <algorithm>
 #include <cstdio>
 
-#include "files/zelvofiles.h"
+#include "files/textfiles.h"
 #include "model/error.h"
 
 namespace zelvo {
@@ -55,27 +56,17 @@ std::string styleText(const FaceColorTable& colors) {
     return joinTextLines({kStyleHeader, line});
 }
 
-Message saveStyle(const Zelvo& model, const std::filesystem::path& path) {
-    writeFileAtomic(path, styleText(model.faceColors()));
-    return std::string(kMsgStyleSaved);
-}
-
-Message loadStyleText(Zelvo& model, std::string_view text) {
+std::optional<FaceColorTable> parseStyle(std::string_view text, const FaceColorTable& current) {
     const std::vector<std::string> lines = splitTextLines(text);
     if (lines.empty()) throw ZelvoError(listIndexError(0));
-    if (lines[0].empty() || lines[0][0] != 'z') return std::string(kMsgInvalidFile);
+    if (lines[0].empty() || lines[0][0] != 'z') return std::nullopt;
     if (lines.size() < 2) throw ZelvoError(listIndexError(1));
     const std::vector<std::string> values = splitStyleValues(lines[1]);
     // More values than colours: refuse the whole file rather than keep half.
     if (values.size() > static_cast<std::size_t>(kFaceColorCount)) throw ZelvoError(kRangeCheckError);
-    FaceColorTable colors = model.faceColors();
+    FaceColorTable colors = current;
     for (std::size_t i = 0; i < values.size(); ++i) colors[i] = static_cast<ColorValue>(HexToInt(values[i]));
-    model.setFaceColors(colors);
-    return std::nullopt;
-}
-
-Message openStyle(Zelvo& model, const std::filesystem::path& path) {
-    return loadStyleText(model, readFileBytes(path));
+    return colors;
 }
 
 }  // namespace zelvo

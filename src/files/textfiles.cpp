@@ -1,4 +1,5 @@
-// Text lines and whole-file reads and writes.
+#include "files/textfiles.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,7 +8,6 @@
 #include <cstring>
 #include <system_error>
 
-#include "files/zelvofiles.h"
 #include "model/error.h"
 
 namespace zelvo {

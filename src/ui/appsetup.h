@@ -3,6 +3,10 @@
 
 class QApplication;
 
+namespace zelvo::ui {
+
 // Names, version and fonts. Where Tahoma is not installed, Wine's free
 // Tahoma is used when present; otherwise the system substitutes a font.
 void setupApplication(QApplication& app);
+
+}  // namespace zelvo::ui

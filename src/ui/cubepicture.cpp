@@ -6,6 +6,8 @@
 #include "picture/floodfill.h"
 #include "picture/seedpoints.h"
 
+namespace zelvo::ui {
+
 namespace {
 constexpr QRgb kBorder = 0x000000;
 const QColor kNumberColor(0x30, 0x30, 0x30);
@@ -43,17 +45,17 @@ void CubePicture::restore() {
     update();
 }
 
-void CubePicture::paintSticker(int col, int row, zelvo::ColorValue color, int n, bool showNumbers) {
-    const std::uint32_t rgb = zelvo::rgbFromColorValue(color);
+void CubePicture::paintSticker(int col, int row, ColorValue color, int n, bool showNumbers) {
+    const std::uint32_t rgb = rgbFromColorValue(color);
     if (rgb == 0xFFFFFF || picture_.isNull()) return;
-    const auto seed = zelvo::SeedPoints[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    const auto seed = SeedPoints[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
     auto* pixels = reinterpret_cast<std::uint32_t*>(picture_.bits());
-    zelvo::floodFillBorder(pixels, picture_.width(), picture_.height(), picture_.bytesPerLine() / 4, seed.x, seed.y,
+    floodFillBorder(pixels, picture_.width(), picture_.height(), picture_.bytesPerLine() / 4, seed.x, seed.y,
                            rgb, kBorder);
     if (showNumbers && n != 0) {
         QPainter painter(&picture_);
         const QPoint seedPoint(seed.x, seed.y);
-        painter.setClipRect(QRect(seedPoint, QSize(zelvo::kNumberBox, zelvo::kNumberBox)));
+        painter.setClipRect(QRect(seedPoint, QSize(kNumberBox, kNumberBox)));
         painter.fillRect(numbers_.box(seedPoint, n), QColor::fromRgb(rgb));
         painter.setPen(kNumberColor);
         numbers_.draw(painter, seedPoint, n);
@@ -81,3 +83,5 @@ void CubePicture::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     emit mouseMoved(pos.x(), pos.y());
 }
+
+}  // namespace zelvo::ui

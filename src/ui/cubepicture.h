@@ -9,6 +9,8 @@
 #include "model/net.h"
 #include "ui/numbertext.h"
 
+namespace zelvo::ui {
+
 class CubePicture : public QWidget {
     Q_OBJECT
 public:
@@ -20,7 +22,7 @@ public:
     void restore();
     // Fills the sticker of net cell (col, row) with `color` (nothing for
     // white), then writes n on it when n != 0 and numbers are shown.
-    void paintSticker(int col, int row, zelvo::ColorValue color, int n, bool showNumbers);
+    void paintSticker(int col, int row, ColorValue color, int n, bool showNumbers);
 
     const QImage& image() const { return picture_; }
 
@@ -37,3 +39,5 @@ private:
     QImage shown_;  // the picture with its transparent colour cleared
     NumberTexts numbers_;
 };
+
+}  // namespace zelvo::ui

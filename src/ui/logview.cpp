@@ -3,44 +3,40 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStyledItemDelegate>
 
+#include "ui/geometry.h"
+
+namespace zelvo::ui {
 
 namespace {
 
-constexpr int kRowHeight = 15;
-constexpr int kColumnWidths[] = {18, 23, 25};
+using geometry::kLogColumnWidths;
+using geometry::kLogRowHeight;
+using geometry::kLogTextOffset;
 
-// Lets the grid draw the cell as usual, then hands it to the view's
-// draw-cell handler.
+// Every cell, selected or not, is a white box with its whole text in black,
+// 2 pixels in from its top-left corner and clipped to it: no elision, no
+// highlight. With the keyboard focus, a dotted frame marks the current cell.
 class LogDelegate : public QStyledItemDelegate {
 public:
-    explicit LogDelegate(LogView* view) : QStyledItemDelegate(view), view_(view) {}
+    using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyleOptionViewItem plain(option);
-        // Selected cells are redrawn by the handler; no highlight under them.
-        plain.state &= ~QStyle::State_Selected;
-        plain.state &= ~QStyle::State_HasFocus;
-        QStyledItemDelegate::paint(painter, plain, index);
-        if (const auto& draw = view_->drawCell()) {
-            painter->save();
-            draw(*painter, index.column(), index.row() + 1, option.rect,
-                 (option.state & QStyle::State_Selected) != 0);
-            painter->restore();
-        }
-        // With the keyboard focus, the focus frame goes around the current
-        // cell after the handler has drawn it.
+        painter->save();
+        painter->fillRect(option.rect, Qt::white);
+        painter->setClipRect(option.rect);
+        painter->setPen(Qt::black);
+        painter->setFont(option.font);
+        painter->drawText(option.rect.adjusted(kLogTextOffset, kLogTextOffset, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                          index.data().toString());
         if (option.state & QStyle::State_HasFocus) {
-            painter->save();
             painter->setPen(QPen(Qt::black, 1, Qt::DotLine));
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
-            painter->restore();
         }
+        painter->restore();
     }
-
-private:
-    LogView* view_;
 };
 
 // The fixed row: button face with black lines right of and below each cell.
@@ -56,7 +52,7 @@ protected:
         painter->drawLine(rect.bottomLeft(), rect.bottomRight());
         const QString text = model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
         painter->setPen(palette().color(QPalette::ButtonText));
-        painter->drawText(rect.adjusted(2, 2, -1, -1), Qt::AlignLeft | Qt::AlignTop, text);
+        painter->drawText(rect.adjusted(kLogTextOffset, kLogTextOffset, -1, -1), Qt::AlignLeft | Qt::AlignTop, text);
     }
 };
 
@@ -72,41 +68,39 @@ public:
 
 }  // namespace
 
-LogModel::LogModel(const zelvo::Zelvo& model, QObject* parent)
-    : QAbstractTableModel(parent), model_(model), shown_(model.log()) {}
+LogModel::LogModel(Session& session, QObject* parent) : QAbstractTableModel(parent), session_(session) {
+    session_.addObserver(this);
+}
 
-int LogModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : zelvo::kLogCapacity; }
+LogModel::~LogModel() { session_.removeObserver(this); }
 
-int LogModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : zelvo::kLogCols; }
+int LogModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kLogCapacity; }
+
+int LogModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kLogCols; }
 
 QVariant LogModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || role != Qt::DisplayRole) return {};
-    return QString::fromStdString(model_.logCell(index.row() + 1, index.column()));
+    return QString::fromStdString(session_.logCell(index.row() + 1, index.column()));
 }
 
 QVariant LogModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= zelvo::kLogCols)
-        return {};
-    return QString::fromStdString(model_.logCell(0, section));
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kLogCols) return {};
+    return QString::fromStdString(session_.logCell(0, section));
 }
 
 Qt::ItemFlags LogModel::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
-void LogModel::refresh() {
-    const zelvo::MoveLog& log = model_.log();
-    if (log[0] != shown_[0]) {
-        shown_[0] = log[0];
-        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
-    }
-    for (int r = 1; r < zelvo::kLogRows; ++r) {
-        auto& shown = shown_[static_cast<std::size_t>(r)];
-        const auto& now = log[static_cast<std::size_t>(r)];
-        if (shown == now) continue;
-        shown = now;
-        emit dataChanged(index(r - 1, 0), index(r - 1, columnCount() - 1), {Qt::DisplayRole});
-    }
+void LogModel::logRowsChanged(int first, int last) {
+    if (first == 0) emit headerDataChanged(Qt::Horizontal, 0, kLogCols - 1);
+    first = std::max(first, 1);
+    if (last >= first) emit dataChanged(index(first - 1, 0), index(last - 1, kLogCols - 1), {Qt::DisplayRole});
+}
+
+void LogModel::logReset() {
+    logRowsChanged(0, kLogCapacity);
+    emit restarted();
 }
 
 LogView::LogView(QWidget* parent) : QTableView(parent) {
@@ -120,21 +114,21 @@ LogView::LogView(QWidget* parent) : QTableView(parent) {
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
     setTabKeyNavigation(false);  // Tab leaves the log for the next control
     setCornerButtonEnabled(false);
+    // Sections include the one-pixel grid line below or right of each cell.
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setMinimumSectionSize(kRowHeight);
-    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    verticalHeader()->setMinimumSectionSize(kLogRowHeight + 1);
+    verticalHeader()->setDefaultSectionSize(kLogRowHeight + 1);
     setHorizontalHeader(new LogHeader(this));
     QHeaderView* header = horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
     header->setMinimumSectionSize(4);
-    header->setFixedHeight(kRowHeight + 1);
-    // Silver lines between the cells on a white ground; the header draws
-    // the black lines of the fixed row.
+    header->setFixedHeight(kLogRowHeight + 1);
     auto* style = new LogStyle;
     style->setParent(this);
     setStyle(style);
@@ -147,5 +141,8 @@ LogView::LogView(QWidget* parent) : QTableView(parent) {
 
 void LogView::setModel(QAbstractItemModel* model) {
     QTableView::setModel(model);
-    for (int c = 0; c < zelvo::kLogCols; ++c) setColumnWidth(c, kColumnWidths[c]);
+    for (int c = 0; c < kLogCols; ++c) setColumnWidth(c, kLogColumnWidths[static_cast<std::size_t>(c)] + 1);
+    if (auto* log = qobject_cast<LogModel*>(model)) connect(log, &LogModel::restarted, this, &QTableView::scrollToTop);
 }
+
+}  // namespace zelvo::ui

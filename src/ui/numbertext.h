@@ -7,6 +7,8 @@
 #include <QStaticText>
 #include <array>
 
+namespace zelvo::ui {
+
 class NumberTexts {
 public:
     explicit NumberTexts(const QFont& font) : font_(font), metrics_(font) {
@@ -38,3 +40,5 @@ private:
     QFontMetrics metrics_;
     std::array<QStaticText, 5> texts_;  // 0..4, the numbers a sticker carries
 };
+
+}  // namespace zelvo::ui

@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace zelvo::ui {
+
 class Prompts {
 public:
     virtual ~Prompts() = default;
@@ -38,3 +40,5 @@ QString errorDisplayText(const QString& message);
 
 // Where the file dialogs open: the built-in folder when it exists, else home.
 QString initialDialogFolder();
+
+}  // namespace zelvo::ui

@@ -6,6 +6,8 @@
 
 #include "ui/prompts.h"
 
+namespace zelvo::ui {
+
 namespace {
 
 constexpr auto kFilter = "Zelvo files (*.ZEL)";
@@ -64,3 +66,5 @@ void QtPrompts::error(QWidget* parent, const QString& text) {
                     QMessageBox::Ok, parent);
     box.exec();
 }
+
+}  // namespace zelvo::ui

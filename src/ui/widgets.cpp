@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace zelvo::ui {
+
 ShiftLabel::ShiftLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     // The label paints its own background, so the hover colour shows.
     setAutoFillBackground(true);
@@ -61,3 +63,5 @@ void Swatch::mousePressEvent(QMouseEvent* event) {
     event->accept();
     emit pressed(this);
 }
+
+}  // namespace zelvo::ui

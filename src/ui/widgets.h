@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QWidget>
 
+namespace zelvo::ui {
+
 // A label that reports clicks, double-clicks and the mouse entering and
 // leaving it. A quick pair of presses arrives as one click and one
 // double-click.
@@ -52,3 +54,5 @@ private:
     int tag_;
     QColor fill_;
 };
+
+}  // namespace zelvo::ui

@@ -3,7 +3,7 @@
 // (while the log has room) and can be undone.
 #pragma once
 
-#include "model/zelvo.h"
+#include "session/session.h"
 
 namespace zelvo {
 
@@ -11,11 +11,11 @@ inline constexpr const char* kMsgAlreadySolved = "The cube is already solved";
 inline constexpr const char* kMsgNoSolution = "No solution found";
 
 // Performs a whole shortest solution; "Solved in N moves".
-Message solveCube(Zelvo& model);
+Message solveCube(Session& session);
 // Performs the first move of a shortest solution; no message unless the cube
 // is already solved.
-Message hintMove(Zelvo& model);
+Message hintMove(Session& session);
 // "4 LT, 3 UP, 3 DN (3 moves)", changing nothing.
-Message describeSolution(const Zelvo& model);
+Message describeSolution(const Session& session);
 
 }  // namespace zelvo

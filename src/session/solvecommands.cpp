@@ -1,4 +1,4 @@
-#include "model/solvecommands.h"
+#include "session/solvecommands.h"
 
 #include "solver/solver.h"
 
@@ -9,31 +9,31 @@ namespace {
 std::string movesText(std::size_t n) { return std::to_string(n) + (n == 1 ? " move" : " moves"); }
 
 // Places the move's ring as undo and replay do, then runs the shift command.
-void perform(Zelvo& model, const SolverMove& move) {
-    model.placeEntry(ParsedEntry{move.index - 1, move.direction});
-    model.shift(move.direction);
+void perform(Session& session, const SolverMove& move) {
+    session.placeEntry(ParsedEntry{move.index - 1, move.direction});
+    session.shift(move.direction);
 }
 
 }  // namespace
 
-Message solveCube(Zelvo& model) {
-    const auto solution = solveNet(model.net());
+Message solveCube(Session& session) {
+    const auto solution = solveNet(session.net());
     if (!solution) return std::string(kMsgNoSolution);
     if (solution->empty()) return std::string(kMsgAlreadySolved);
-    for (const SolverMove& move : *solution) perform(model, move);
+    for (const SolverMove& move : *solution) perform(session, move);
     return "Solved in " + movesText(solution->size());
 }
 
-Message hintMove(Zelvo& model) {
-    const auto solution = solveNet(model.net());
+Message hintMove(Session& session) {
+    const auto solution = solveNet(session.net());
     if (!solution) return std::string(kMsgNoSolution);
     if (solution->empty()) return std::string(kMsgAlreadySolved);
-    perform(model, solution->front());
+    perform(session, solution->front());
     return std::nullopt;
 }
 
-Message describeSolution(const Zelvo& model) {
-    const auto solution = solveNet(model.net());
+Message describeSolution(const Session& session) {
+    const auto solution = solveNet(session.net());
     if (!solution) return std::string(kMsgNoSolution);
     if (solution->empty()) return std::string(kMsgAlreadySolved);
     return formatSolution(*solution) + " (" + movesText(solution->size()) + ")";

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "model/textint.h"
-#include "model/zelvo.h"
+#include "session/session.h"
 
 namespace zelvo {
 
@@ -24,11 +24,11 @@ constexpr std::array<GroupKind, 4> kGroupCycle = {{
 
 }  // namespace
 
-void Zelvo::scrambleFromText(std::string_view text, RandomSource& random) {
+void Session::scrambleFromText(std::string_view text, RandomSource& random) {
     scramble(intFromText(text, 0), random);
 }
 
-void Zelvo::scramble(int groups, RandomSource& random) {
+void Session::scramble(int groups, RandomSource& random) {
     if (groups <= 0) return;
     resetCube();
     random.reseed();

@@ -1,0 +1,43 @@
+// The cube: its net of cell codes, the current cell and the four ring moves.
+#pragma once
+
+#include "model/net.h"
+
+namespace zelvo {
+
+class Cube {
+public:
+    Cube() = default;
+
+    const Net& net() const { return net_; }
+    // Precondition: 0 <= row < 8, 0 <= col < 6.
+    CellCode cell(int row, int col) const {
+        return net_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    }
+    // Copies DefaultNet into the net.
+    void reset() { net_ = DefaultNet; }
+    // For tests and tools: replace the whole net.
+    void setNet(const Net& net) { net_ = net; }
+
+    GridCell current() const { return current_; }
+    // Throw ZelvoError(kGridIndexError) outside 0..7 / 0..5, leaving that
+    // coordinate unchanged.
+    void setCurrentRow(long long row);
+    void setCurrentCol(long long col);
+
+    // One left step of the current row's ring; false (nothing changes) unless
+    // the current row is 2 or 3.
+    bool stepRowLeft();
+    // One up step of the current column's ring; false unless it is 2 or 3.
+    bool stepColumnUp();
+    // Left and up are one step, right and down three; returns the number of
+    // steps taken (0 when the current cell has no ring for the move).
+    int applyMove(MoveDirection d);
+
+private:
+    Net net_ = DefaultNet;
+    Net snapshot_{};
+    GridCell current_{3, 3};
+};
+
+}  // namespace zelvo

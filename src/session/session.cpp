@@ -1,0 +1,208 @@
+#include "session/session.h"
+
+#include <algorithm>
+
+#include "files/movedata.h"
+#include "files/style.h"
+#include "files/textfiles.h"
+#include "model/error.h"
+
+namespace zelvo {
+
+void Session::addObserver(SessionObserver* observer) {
+    if (observer && std::find(observers_.begin(), observers_.end(), observer) == observers_.end())
+        observers_.push_back(observer);
+}
+
+void Session::removeObserver(SessionObserver* observer) {
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
+}
+
+void Session::notifyRows(int first, int last) {
+    notify([&](SessionObserver& o) { o.logRowsChanged(first, last); });
+}
+
+// --- The cube ------------------------------------------------------------------
+
+void Session::setCurrentRow(long long row) {
+    cube_.setCurrentRow(row);
+    notify([](SessionObserver& o) { o.currentCellChanged(); });
+}
+
+void Session::setCurrentCol(long long col) {
+    cube_.setCurrentCol(col);
+    notify([](SessionObserver& o) { o.currentCellChanged(); });
+}
+
+void Session::setCurrent(GridCell cell) {
+    setCurrentRow(cell.row);
+    setCurrentCol(cell.col);
+}
+
+void Session::resetNet() {
+    cube_.reset();
+    notify([](SessionObserver& o) { o.netChanged(); });
+}
+
+void Session::setNet(const Net& net) {
+    cube_.setNet(net);
+    notify([](SessionObserver& o) { o.netChanged(); });
+}
+
+void Session::applyRingMove(MoveDirection d) {
+    const int steps = d == MoveDirection::Left || d == MoveDirection::Up ? 1 : 3;
+    for (int i = 0; i < steps; ++i)
+        if (isRowMove(d) ? cube_.stepRowLeft() : cube_.stepColumnUp())
+            notify([](SessionObserver& o) { o.netChanged(); });
+}
+
+// --- Face colours ------------------------------------------------------------------
+
+void Session::setFaceColor(int index, ColorValue value) {
+    palette_.setColor(index, value);
+    notify([](SessionObserver& o) { o.colorsChanged(); });
+}
+
+void Session::setFaceColors(const FaceColorTable& colors) {
+    palette_.setColors(colors);
+    notify([](SessionObserver& o) { o.colorsChanged(); });
+}
+
+void Session::resetFaceColors() {
+    palette_.reset();
+    notify([](SessionObserver& o) { o.colorsChanged(); });
+}
+
+// --- Cube commands -----------------------------------------------------------------
+
+Message Session::shift(MoveDirection d) {
+    const GridCell at = cube_.current();
+    const int coordinate = isRowMove(d) ? at.row : at.col;
+    if (coordinate != 2 && coordinate != 3)
+        return std::string(isRowMove(d) ? kMsgSelectRows : kMsgSelectColumns);
+    applyRingMove(d);
+    logMove(coordinate, d);
+    return std::nullopt;
+}
+
+void Session::resetCube() {
+    clearMoveLog();
+    resetNet();
+}
+
+// --- Move log ------------------------------------------------------------------------
+
+void Session::setLogCell(int row, int col, std::string text) {
+    log_.setCell(row, col, std::move(text));
+    notifyRows(row, row);
+}
+
+void Session::logMove(int coordinate, MoveDirection d) {
+    if (const int row = log_.append(coordinate, d)) notifyRows(row, row);
+}
+
+void Session::emptyRow(int row) {
+    log_.clearRow(row);
+    notifyRows(row, row);
+}
+
+void Session::clearMoveLog() {
+    log_.clear();
+    notify([](SessionObserver& o) { o.logReset(); });
+}
+
+void Session::placeEntry(const ParsedEntry& entry) {
+    if (isRowMove(entry.direction)) {
+        setCurrentRow(entry.v);
+        setCurrentCol(entry.v);
+    } else {
+        setCurrentCol(entry.v);
+        setCurrentRow(entry.v);
+    }
+}
+
+void Session::undoLast() {
+    const int r = log_.lastEntryRow();
+    if (r == 0) return;
+    const ParsedEntry entry = log_.parse(r);
+    placeEntry(entry);
+    applyRingMove(inverseOf(entry.direction));
+    emptyRow(r);
+}
+
+void Session::undoAll() {
+    do {
+        undoLast();
+    } while (log_.hasEntry(1));
+}
+
+Message Session::replayMoveLog() {
+    int reached = 0;
+    return replay(reached);
+}
+
+Message Session::replay(int& reached) {
+    if (!log_.hasEntry(1)) return std::string(kMsgNoDataFound);
+    for (int r = 1; r <= kLogCapacity; ++r) {
+        if (!log_.hasEntry(r)) continue;
+        reached = r;
+        const ParsedEntry entry = log_.parse(r);
+        placeEntry(entry);
+        applyRingMove(entry.direction);
+    }
+    return std::nullopt;
+}
+
+// --- Files ---------------------------------------------------------------------------
+
+Message Session::saveMoveData(const std::filesystem::path& path) const {
+    const std::string text = moveDataText(log_);
+    if (text.empty()) return std::string(kMsgNoDataToSave);
+    writeFileAtomic(path, text);
+    return std::string(kMsgDataSaved);
+}
+
+Message Session::openMoveData(const std::filesystem::path& path) {
+    return loadMoveDataText(readFileBytes(path));
+}
+
+Message Session::loadMoveDataText(std::string_view text) {
+    // Everything is checked before the cube and the log are touched.
+    const auto rows = parseMoveData(text);
+    if (!rows) return std::string(kMsgInvalidFile);
+    log_.clear();
+    cube_.reset();
+    for (std::size_t k = 0; k < rows->size(); ++k) log_.setRow(static_cast<int>(k) + 1, (*rows)[k]);
+    notify([](SessionObserver& o) {
+        o.logReset();
+        o.netChanged();
+    });
+    // The replay applies the entries in order. Where it stops at an entry it
+    // cannot place, the entries after it were never applied: they leave the
+    // log, so undo never undoes a move that was not made.
+    int reached = 0;
+    try {
+        return replay(reached);
+    } catch (const ZelvoError&) {
+        const int last = log_.lastEntryRow();
+        for (int r = reached + 1; r <= last; ++r) log_.clearRow(r);
+        if (last > reached) notifyRows(reached + 1, last);
+        throw;
+    }
+}
+
+Message Session::saveStyle(const std::filesystem::path& path) const {
+    writeFileAtomic(path, styleText(palette_.colors()));
+    return std::string(kMsgStyleSaved);
+}
+
+Message Session::openStyle(const std::filesystem::path& path) { return loadStyleText(readFileBytes(path)); }
+
+Message Session::loadStyleText(std::string_view text) {
+    const auto colors = parseStyle(text, palette_.colors());
+    if (!colors) return std::string(kMsgInvalidFile);
+    setFaceColors(*colors);
+    return std::nullopt;
+}
+
+}  // namespace zelvo

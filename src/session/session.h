@@ -1,0 +1,161 @@
+// The game session: owns the cube, the move log and the palette, runs every
+// command of the program and tells its observers what changed. No Qt and no
+// views: the window subscribes and each view repaints itself.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "history/movelog.h"
+#include "model/cube.h"
+#include "model/palette.h"
+#include "session/random.h"
+
+namespace zelvo {
+
+// Told of every change, synchronously, after it is made. An observer must
+// not call back into commands.
+class SessionObserver {
+public:
+    virtual ~SessionObserver() = default;
+    // Cell codes changed (once per ring step).
+    virtual void netChanged() {}
+    virtual void currentCellChanged() {}
+    // Log rows first..last (0 is the header row) hold new text.
+    virtual void logRowsChanged(int first, int last) { (void)first, (void)last; }
+    // The whole log was replaced or emptied: it starts again from row 1.
+    virtual void logReset() {}
+    virtual void colorsChanged() {}
+};
+
+// Message texts shown to the user in a plain message box.
+inline constexpr const char* kMsgSelectRows = "you must select rows 3 or 4 only";
+inline constexpr const char* kMsgSelectColumns = "you must select columns 3 or 4 only";
+inline constexpr const char* kMsgNoDataFound = "No data found";
+inline constexpr const char* kMsgNoDataToSave = "No data to save";
+inline constexpr const char* kMsgDataSaved = "File(Zelvo data) was saved";
+inline constexpr const char* kMsgStyleSaved = "File(Zelvo style) was saved";
+inline constexpr const char* kMsgInvalidFile = "Invalid file";
+
+// Commands that can end with a message for the user return it; errors
+// (ZelvoError) end a command with the state it had reached.
+using Message = std::optional<std::string>;
+
+class Session {
+public:
+    Session() = default;
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Observers are told in the order they were added; each must outlive
+    // the session or be removed first.
+    void addObserver(SessionObserver* observer);
+    void removeObserver(SessionObserver* observer);
+
+    const Cube& cube() const { return cube_; }
+    const MoveLog& log() const { return log_; }
+    const Palette& palette() const { return palette_; }
+
+    // --- The cube -----------------------------------------------------------
+    const Net& net() const { return cube_.net(); }
+    CellCode cell(int row, int col) const { return cube_.cell(row, col); }
+    GridCell current() const { return cube_.current(); }
+    // Throw the grid's range error outside 0..7 / 0..5, leaving that
+    // coordinate unchanged.
+    void setCurrentRow(long long row);
+    void setCurrentCol(long long col);
+    // Row first, then column.
+    void setCurrent(GridCell cell);
+    // Copies DefaultNet into the net.
+    void resetNet();
+    // For tests and tools: replace the whole net.
+    void setNet(const Net& net);
+    // The ring move alone, no guard and no log; each ring step is announced.
+    void applyRingMove(MoveDirection d);
+
+    // --- Face colours -----------------------------------------------------------
+    const FaceColorTable& faceColors() const { return palette_.colors(); }
+    // Throws "Range check error" outside 0..6.
+    void setFaceColor(int index, ColorValue value);
+    void setFaceColors(const FaceColorTable& colors);
+    void resetFaceColors();
+
+    // --- Cube commands ------------------------------------------------------------
+    // The shift commands: guard on the current row (left/right) or column
+    // (up/down), ring move, then the log entry. Returns the guard's message
+    // when refused (nothing changes then).
+    Message shift(MoveDirection d);
+    // "Reset cube": clear the log, reset the net. Current cell and colours stay.
+    void resetCube();
+
+    // --- Move log -----------------------------------------------------------------
+    const std::string& logCell(int row, int col) const { return log_.cell(row, col); }
+    bool hasEntry(int row) const { return log_.hasEntry(row); }
+    int lastEntryRow() const { return log_.lastEntryRow(); }
+    ParsedEntry parseEntry(int row) const { return log_.parse(row); }
+    // Precondition: 0 <= row < 50, 0 <= col < 3.
+    void setLogCell(int row, int col, std::string text);
+    // Writes (coordinate + 1, direction) into the first empty row; nothing
+    // when all 49 rows are filled.
+    void logMove(int coordinate, MoveDirection d);
+    // Empties all 50 x 3 cells.
+    void clearMoveLog();
+    // Sets the current cell to column v, row v: row first for left/right,
+    // column first for up/down. Throws the grid's range error.
+    void placeEntry(const ParsedEntry& entry);
+    // Undoes the last entry (nothing on an empty log). An entry that cannot
+    // be placed throws and stays in the log.
+    void undoLast();
+    // Undo last at least once, then again while row 1 holds an entry.
+    void undoAll();
+    // Applies every entry in order to the present net; "No data found" when
+    // row 1 is empty. Stops with the range error at an entry it cannot place.
+    Message replayMoveLog();
+
+    // --- Scrambler ------------------------------------------------------------------
+    // The key filter of the scrambler edit: backspace and digits pass.
+    static bool scramblerKeyPasses(char32_t ch) { return ch == 8 || (ch >= U'0' && ch <= U'9'); }
+    // On a change of the edit's text: n := integer value (0 when not a
+    // number); for n > 0, reset the cube and perform n groups.
+    void scrambleFromText(std::string_view text, RandomSource& random);
+    void scramble(int groups, RandomSource& random);
+
+    // --- Files ------------------------------------------------------------------------
+    // "No data to save" or, after writing, "File(Zelvo data) was saved".
+    Message saveMoveData(const std::filesystem::path& path) const;
+    // Reads and checks the file before touching anything: an unreadable file
+    // throws its open error, an empty one "List index out of bounds (0)", a
+    // style file gives "Invalid file"; in those cases nothing changes.
+    // Otherwise resets the cube, fills the log (at most 49 entries) and
+    // replays it. A replay that stops at an entry it cannot place keeps the
+    // entries up to that one and drops the later ones, never applied.
+    Message openMoveData(const std::filesystem::path& path);
+    Message loadMoveDataText(std::string_view text);
+    // "File(Zelvo style) was saved".
+    Message saveStyle(const std::filesystem::path& path) const;
+    // "Invalid file" (nothing changed) or nothing when the colours were
+    // loaded. Throws the open error, "List index out of bounds (0|1)" or, for
+    // more than seven values, "Range check error"; nothing changes then.
+    Message openStyle(const std::filesystem::path& path);
+    Message loadStyleText(std::string_view text);
+
+private:
+    template <typename F>
+    void notify(F&& f) {
+        for (SessionObserver* o : observers_) f(*o);
+    }
+    void notifyRows(int first, int last);
+    // The replay; `reached` is the last row it started on.
+    Message replay(int& reached);
+    void emptyRow(int row);
+
+    Cube cube_;
+    MoveLog log_;
+    Palette palette_;
+    std::vector<SessionObserver*> observers_;
+};
+
+}  // namespace zelvo

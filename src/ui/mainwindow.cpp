@@ -1,0 +1,419 @@
+#include "ui/mainwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTabWidget>
+#include <exception>
+
+#include "session/solvecommands.h"
+#include "ui/colors.h"
+#include "ui/cubepicture.h"
+#include "ui/fonts.h"
+#include "ui/geometry.h"
+#include "ui/logview.h"
+#include "ui/netview.h"
+#include "ui/prompts.h"
+#include "ui/widgets.h"
+
+namespace zelvo::ui {
+
+namespace {
+
+const QColor kHoverColor(255, 255, 0);  // 0x00FFFF as 0x00BBGGRR
+constexpr int kTagToIndex = 999;
+
+std::filesystem::path toPath(const QString& fileName) {
+    return std::filesystem::path(QFile::encodeName(fileName).toStdString());
+}
+
+template <typename W>
+W* named(W* widget, const char* objectName) {
+    widget->setObjectName(QString::fromLatin1(objectName));
+    return widget;
+}
+
+template <typename W>
+W* placed(W* widget, const char* objectName, const QRect& rect) {
+    widget->setGeometry(rect);
+    return named(widget, objectName);
+}
+
+// A label at its place; a text that the substitute font makes wider than
+// the written size still shows whole.
+QLabel* placedLabel(QLabel* label, const char* objectName, const QRect& rect) {
+    label->setMinimumSize(rect.size());
+    label->move(rect.topLeft());
+    label->adjustSize();
+    return named(label, objectName);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Prompts& prompts, std::unique_ptr<RandomSource> random, QWidget* parent)
+    : QMainWindow(parent),
+      prompts_(prompts),
+      random_(random ? std::move(random) : std::make_unique<ClockRandomSource>()) {
+    setObjectName(QStringLiteral("frmZelvo"));
+    setWindowTitle(QStringLiteral("Zelvo Cube Simulator"));
+    setWindowIcon(QIcon(QStringLiteral(":/zelvo/zelvo.png")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(tahoma(11));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+    setPalette(pal);
+
+    createPages();
+    createMenus();
+    // The outer size, before any frame is known; showEvent corrects it.
+    resize(geometry::kOuterSize);
+
+    session_.setCurrent({3, 3});
+    tabs_->setCurrentIndex(0);
+    picture_->load(QStringLiteral(":/zelvo/cube.bmp"));
+    QApplication::setWindowIcon(windowIcon());
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createPages() {
+    auto* central = named(new QWidget(this), "client");
+    setCentralWidget(central);
+
+    tabs_ = placed(new QTabWidget(central), "PageControl1", geometry::kTabs);
+    tabs_->setTabPosition(QTabWidget::West);
+    tabs_->setUsesScrollButtons(false);
+    auto* zelvoPage = named(new QWidget, "TabSheet1");
+    auto* colorsPage = named(new QWidget, "TabSheet2");
+    for (QWidget* page : {zelvoPage, colorsPage}) {
+        page->setAutoFillBackground(true);
+        page->setPalette(palette());
+    }
+    tabs_->addTab(zelvoPage, QStringLiteral("Zelvo"));
+    tabs_->addTab(colorsPage, QStringLiteral("Colors"));
+
+    picture_ = placed(new CubePicture(central), "Image1", geometry::kPicture);
+    connect(picture_, &CubePicture::mouseMoved, this, &MainWindow::showPointer);
+
+    createZelvoPage(zelvoPage);
+    createColorsPage(colorsPage);
+}
+
+void MainWindow::createZelvoPage(QWidget* page) {
+    netView_ = placed(new NetView(session_, page), "GdZelvo", geometry::kNetView);
+    netView_->setPicture(picture_);
+    connect(netView_, &NetView::cellChosen, this, &MainWindow::chooseCell);
+
+    logView_ = placed(new LogView(page), "gdActs", geometry::kLogView);
+    logModel_ = new LogModel(session_, logView_);
+    logView_->setModel(logModel_);
+
+    undoButton_ = placed(new QPushButton(QStringLiteral("Undo last"), page), "btnundo", geometry::kUndoButton);
+    connect(undoButton_, &QPushButton::clicked, this, &MainWindow::undoLast);
+    auto* clearButton = placed(new QPushButton(QStringLiteral("clear"), page), "btnclr", geometry::kClearButton);
+    connect(clearButton, &QPushButton::clicked, this, &MainWindow::clearLog);
+    undoAllButton_ = placed(new QPushButton(QStringLiteral("Undo all"), page), "btnundoall", geometry::kUndoAllButton);
+    connect(undoAllButton_, &QPushButton::clicked, this, &MainWindow::undoAll);
+
+    placedLabel(new QLabel(QStringLiteral("Randm(type)"), page), "Label1", geometry::kScramblerLabel);
+    scramblerEdit_ = placed(new QLineEdit(QStringLiteral("0"), page), "edtrandom", geometry::kScramblerEdit);
+    scramblerEdit_->setFrame(false);
+    scramblerEdit_->setMaxLength(1);
+    scramblerEdit_->setContextMenuPolicy(Qt::NoContextMenu);
+    scramblerEdit_->installEventFilter(this);
+    connect(scramblerEdit_, &QLineEdit::textChanged, this, &MainWindow::scramble);
+
+    struct ShiftCommand {
+        const char* name;
+        const char* text;
+        QRect rect;
+        void (MainWindow::*slot)();
+        QKeyCombination keys;
+    };
+    const std::array<ShiftCommand, 4> shifts{{
+        {"lbshdn", "Shift Dn", geometry::kShiftDown, &MainWindow::shiftDown, Qt::CTRL | Qt::Key_Down},
+        {"lbshrt", "Shift Rt", geometry::kShiftRight, &MainWindow::shiftRight, Qt::CTRL | Qt::Key_Right},
+        {"lbshup", "Shift Up", geometry::kShiftUp, &MainWindow::shiftUp, Qt::CTRL | Qt::Key_Up},
+        {"lbshleft", "Shift Lt", geometry::kShiftLeft, &MainWindow::shiftLeft, Qt::CTRL | Qt::Key_Left},
+    }};
+    // Keyboard commands, for whichever control of this page has the focus.
+    // The scrambler edit keeps its keys (it takes them before shortcuts).
+    auto addShortcut = [&](QKeyCombination keys, QWidget* shownOn, void (MainWindow::*slot)()) {
+        auto* shortcut = new QShortcut(QKeySequence(keys), page, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, slot);
+        shownOn->setToolTip(shownOn->property("text").toString() + QStringLiteral(" (") +
+                            QKeySequence(keys).toString(QKeySequence::NativeText) + QLatin1Char(')'));
+    };
+    for (std::size_t i = 0; i < shifts.size(); ++i) {
+        const ShiftCommand& s = shifts[i];
+        auto* label = new ShiftLabel(QString::fromLatin1(s.text), page);
+        label->setFont(tahoma(13));
+        placedLabel(label, s.name, s.rect);
+        connect(label, &ShiftLabel::clicked, this, s.slot);
+        connect(label, &ShiftLabel::doubleClicked, this, s.slot);
+        connect(label, &ShiftLabel::mouseEntered, this, [this, label] { setHoverLook(label, true); });
+        connect(label, &ShiftLabel::mouseLeft, this, [this, label] { setHoverLook(label, false); });
+        addShortcut(s.keys, label, s.slot);
+        shiftLabels_[i] = label;
+    }
+    addShortcut(Qt::CTRL | Qt::Key_Z, undoButton_, &MainWindow::undoLast);
+    addShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Z, undoAllButton_, &MainWindow::undoAll);
+
+    placedLabel(new QLabel(QStringLiteral("Click on shift\ndirection"), page), "Label4", geometry::kShiftHint);
+    pointerLabel_ = placedLabel(new QLabel(QStringLiteral("Label3"), page), "Label3", geometry::kPointerLabel);
+
+    for (std::size_t k = 1; k <= 6; ++k) {
+        const geometry::FaceSwatch& s = geometry::kFaceSwatches[k - 1];
+        legendSwatches_[k] = placed(new Swatch(0, s.startFill, page), s.legendName, s.legendRect);
+    }
+
+    setTabOrder(logView_, netView_);
+    setTabOrder(netView_, undoButton_);
+    setTabOrder(undoButton_, clearButton);
+    setTabOrder(clearButton, undoAllButton_);
+    setTabOrder(undoAllButton_, scramblerEdit_);
+}
+
+void MainWindow::createColorsPage(QWidget* page) {
+    placedLabel(new QLabel(QStringLiteral(
+                               "You can change colors of each Zelvo surface. Click on each square to change color"),
+                           page),
+                "Label2", geometry::kColoursHint);
+    for (std::size_t k = 1; k <= 6; ++k) {
+        const geometry::FaceSwatch& s = geometry::kFaceSwatches[k - 1];
+        colourSwatches_[k] = placed(new Swatch(s.tag, s.startFill, page), s.coloursName, s.coloursRect);
+        connect(colourSwatches_[k], &Swatch::pressed, this, &MainWindow::chooseFaceColor);
+    }
+    auto* reset = placed(new QPushButton(QStringLiteral("Reset colors"), page), "btnresetcolors",
+                         geometry::kResetColoursButton);
+    connect(reset, &QPushButton::clicked, this, &MainWindow::resetColors);
+}
+
+void MainWindow::createMenus() {
+    auto add = [this](QMenu* menu, const char* name, const QString& text, void (MainWindow::*slot)()) {
+        QAction* action = named(menu->addAction(text), name);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    QMenu* file = named(menuBar()->addMenu(QStringLiteral("File")), "File1");
+    add(file, "mnuResetcube", QStringLiteral("Reset cube"), &MainWindow::resetCube);
+    showNumbersAction_ = add(file, "mnuShowNumbers", QStringLiteral("Show Numbers"), &MainWindow::toggleNumbers);
+    showNumbersAction_->setCheckable(true);
+    showNumbersAction_->setChecked(true);
+    add(file, "mnusavZelvodata", QStringLiteral("Save Zelvo Data"), &MainWindow::saveMoveData);
+    add(file, "mnuOpenZelvodata", QStringLiteral("Open Zelvo Data"), &MainWindow::openMoveData);
+    add(file, "mnuSaveZelvoStyle", QStringLiteral("Save Zelvo Style"), &MainWindow::saveStyle);
+    add(file, "mnuOpenZelvoStyle", QStringLiteral("Open Zelvo Style"), &MainWindow::openStyle);
+
+    QMenu* solve = named(menuBar()->addMenu(QStringLiteral("Solve")), "Solve1");
+    add(solve, "mnuSolveCube", QStringLiteral("Solve cube"), &MainWindow::solveCube);
+    add(solve, "mnuHint", QStringLiteral("Hint"), &MainWindow::showHint);
+    add(solve, "mnuShowSolution", QStringLiteral("Show solution"), &MainWindow::showSolution);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (placed_) return;
+    placed_ = true;
+    // The outer size with whatever frame the window manager gives, centred
+    // on the screen.
+    const QSize outer = geometry::kOuterSize;
+    const QSize frameExtra = frameGeometry().size() - QMainWindow::geometry().size();
+    resize(outer - frameExtra);
+    if (const QScreen* s = screen()) {
+        const QRect area = s->availableGeometry();
+        move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+    }
+}
+
+// --- Guards and messages -------------------------------------------------------------
+
+void MainWindow::guarded(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const std::exception& e) {
+        prompts_.error(this, QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        prompts_.error(this, QStringLiteral("Unknown error"));
+    }
+}
+
+void MainWindow::showMessage(const Message& message) {
+    if (message) prompts_.message(this, QString::fromStdString(*message));
+}
+
+// --- The cube ----------------------------------------------------------------------------
+
+void MainWindow::chooseCell(GridCell cell) {
+    guarded([&] { session_.setCurrent(cell); });
+}
+
+void MainWindow::shift(MoveDirection direction) {
+    guarded([&] { showMessage(session_.shift(direction)); });
+}
+
+void MainWindow::shiftLeft() { shift(MoveDirection::Left); }
+void MainWindow::shiftRight() { shift(MoveDirection::Right); }
+void MainWindow::shiftUp() { shift(MoveDirection::Up); }
+void MainWindow::shiftDown() { shift(MoveDirection::Down); }
+
+void MainWindow::setHoverLook(ShiftLabel* label, bool hovered) {
+    QFont font = label->font();
+    font.setBold(hovered);
+    label->setFont(font);
+    label->adjustSize();  // the bold text keeps its whole width
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, hovered ? kHoverColor : palette().color(QPalette::Button));
+    label->setPalette(pal);
+}
+
+void MainWindow::resetCube() {
+    guarded([&] { session_.resetCube(); });
+}
+
+// --- Move log ----------------------------------------------------------------------------
+
+void MainWindow::undoLast() {
+    guarded([&] { session_.undoLast(); });
+}
+
+void MainWindow::undoAll() {
+    guarded([&] { session_.undoAll(); });
+}
+
+void MainWindow::clearLog() {
+    guarded([&] { session_.clearMoveLog(); });
+}
+
+// --- Scrambler ---------------------------------------------------------------------------
+
+bool MainWindow::scramblerSwallows(const QKeyEvent* event) {
+    // Cut, copy, paste and undo arrive as control characters, which the
+    // filter swallows like every other character but digits and backspace.
+    if (event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Copy) ||
+        event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Undo) ||
+        event->matches(QKeySequence::Redo))
+        return true;
+    if (event->key() == Qt::Key_Backspace) return false;
+    const QString text = event->text();
+    if (text.isEmpty()) return false;  // navigation and other keys without a character
+    return !Session::scramblerKeyPasses(text.front().unicode());
+}
+
+void MainWindow::scramble(const QString& text) {
+    guarded([&] { session_.scrambleFromText(text.toStdString(), *random_); });
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scramblerEdit_) {
+        if (event->type() == QEvent::KeyPress && scramblerSwallows(static_cast<QKeyEvent*>(event))) return true;
+        // Keep window shortcuts from taking the edit's keys.
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();
+            return false;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// --- Picture -----------------------------------------------------------------------------
+
+void MainWindow::toggleNumbers() {
+    guarded([&] {
+        picture_->restore();
+        netView_->setShowNumbers(showNumbersAction_->isChecked());
+    });
+}
+
+void MainWindow::showPointer(int x, int y) {
+    pointerLabel_->setText(QStringLiteral("x=%1  y=%2").arg(x).arg(y));
+    pointerLabel_->adjustSize();
+}
+
+// --- Files -------------------------------------------------------------------------------
+
+void MainWindow::saveMoveData() {
+    guarded([&] {
+        if (const auto fileName = prompts_.saveFileName(this)) showMessage(session_.saveMoveData(toPath(*fileName)));
+    });
+}
+
+void MainWindow::openMoveData() {
+    guarded([&] {
+        if (const auto fileName = prompts_.openFileName(this)) showMessage(session_.openMoveData(toPath(*fileName)));
+    });
+}
+
+void MainWindow::saveStyle() {
+    guarded([&] {
+        if (const auto fileName = prompts_.saveFileName(this)) showMessage(session_.saveStyle(toPath(*fileName)));
+    });
+}
+
+void MainWindow::openStyle() {
+    guarded([&] {
+        const auto fileName = prompts_.openFileName(this);
+        if (!fileName) return;
+        if (const Message message = session_.openStyle(toPath(*fileName))) {
+            showMessage(message);
+            return;
+        }
+        showPaletteOnSwatches();
+        picture_->restore();
+    });
+}
+
+// --- Solver ------------------------------------------------------------------------------
+
+void MainWindow::solveCube() {
+    guarded([&] { showMessage(zelvo::solveCube(session_)); });
+}
+
+void MainWindow::showHint() {
+    guarded([&] { showMessage(hintMove(session_)); });
+}
+
+void MainWindow::showSolution() {
+    guarded([&] { showMessage(describeSolution(session_)); });
+}
+
+// --- Colours -----------------------------------------------------------------------------
+
+void MainWindow::showPaletteOnSwatches() {
+    for (std::size_t k = 1; k <= 6; ++k) {
+        const QColor color = toQColor(session_.faceColors()[k]);
+        legendSwatches_[k]->setFill(color);
+        colourSwatches_[k]->setFill(color);
+    }
+}
+
+void MainWindow::chooseFaceColor(Swatch* swatch) {
+    guarded([&] {
+        const auto chosen = prompts_.chooseColor(this, lastChosenColor_);
+        if (!chosen) return;
+        lastChosenColor_ = *chosen;
+        swatch->setFill(*chosen);
+        const int index = swatch->tag() - kTagToIndex;
+        if (index >= 1 && index <= 6) {
+            session_.setFaceColor(index, toColorValue(*chosen));
+            legendSwatches_[static_cast<std::size_t>(index)]->setFill(*chosen);
+        }
+    });
+}
+
+void MainWindow::resetColors() {
+    guarded([&] {
+        session_.resetFaceColors();
+        showPaletteOnSwatches();
+    });
+}
+
+}  // namespace zelvo::ui

@@ -1,0 +1,107 @@
+// The main window: builds the controls at their places and wires each one to
+// a session command; every command runs through one guard that shows errors
+// in the error box.
+#pragma once
+
+#include <QColor>
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "session/session.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+
+namespace zelvo::ui {
+
+class CubePicture;
+class LogModel;
+class LogView;
+class NetView;
+class Prompts;
+class ShiftLabel;
+class Swatch;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // `prompts` must outlive the window; `random` defaults to a clock-seeded
+    // generator.
+    explicit MainWindow(Prompts& prompts, std::unique_ptr<RandomSource> random = nullptr, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Session& session() { return session_; }
+    const Session& session() const { return session_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void chooseCell(zelvo::GridCell cell);
+    void shiftLeft();
+    void shiftRight();
+    void shiftUp();
+    void shiftDown();
+    void undoLast();
+    void undoAll();
+    void clearLog();
+    void scramble(const QString& text);
+    void resetCube();
+    void toggleNumbers();
+    void saveMoveData();
+    void openMoveData();
+    void saveStyle();
+    void openStyle();
+    void chooseFaceColor(Swatch* swatch);
+    void resetColors();
+    void showPointer(int x, int y);
+    void solveCube();
+    void showHint();
+    void showSolution();
+
+private:
+    void createPages();
+    void createZelvoPage(QWidget* page);
+    void createColorsPage(QWidget* page);
+    void createMenus();
+    // Runs a command; an error ends it and is shown in the error box.
+    void guarded(const std::function<void()>& command);
+    void showMessage(const Message& message);
+    void shift(MoveDirection direction);
+    // Both sets of swatches show the session's face colours.
+    void showPaletteOnSwatches();
+    // Bold on yellow while the mouse is over a shift label.
+    void setHoverLook(ShiftLabel* label, bool hovered);
+    // True when the scrambler edit must swallow the key.
+    static bool scramblerSwallows(const QKeyEvent* event);
+
+    Session session_;
+    Prompts& prompts_;
+    std::unique_ptr<RandomSource> random_;
+    QColor lastChosenColor_ = Qt::black;
+    bool placed_ = false;
+
+    QTabWidget* tabs_ = nullptr;
+    CubePicture* picture_ = nullptr;
+    NetView* netView_ = nullptr;
+    LogView* logView_ = nullptr;
+    LogModel* logModel_ = nullptr;
+    QPushButton* undoButton_ = nullptr;
+    QPushButton* undoAllButton_ = nullptr;
+    QLineEdit* scramblerEdit_ = nullptr;
+    std::array<ShiftLabel*, 4> shiftLabels_{};
+    QLabel* pointerLabel_ = nullptr;
+    // By face colour index 1..6; [0] is unused.
+    std::array<Swatch*, 7> legendSwatches_{};
+    std::array<Swatch*, 7> colourSwatches_{};
+    QAction* showNumbersAction_ = nullptr;
+};
+
+}  // namespace zelvo::ui
