@@ -5,8 +5,10 @@
 #include <random>
 #include <string>
 
-#include "files/zelvofiles.h"
-#include "model/zelvo.h"
+#include "files/movedata.h"
+#include "files/style.h"
+#include "files/textfiles.h"
+#include "session/session.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ std::string fortyNineMoves() {
 }
 
 void BM_ScrambleNineGroupsThenUndoAll(benchmark::State& state) {
-    zelvo::Zelvo model;
+    zelvo::Session model;
     FixedBits bits;
     for (auto _ : state) {
         model.scrambleFromText("9", bits);
@@ -42,7 +44,7 @@ BENCHMARK(BM_ScrambleNineGroupsThenUndoAll)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadFortyNineMoveFileWithReplay(benchmark::State& state) {
     const std::string text = fortyNineMoves();
-    zelvo::Zelvo model;
+    zelvo::Session model;
     for (auto _ : state) {
         const zelvo::Message message = zelvo::loadMoveDataText(model, text);
         benchmark::DoNotOptimize(message);
@@ -54,7 +56,7 @@ BENCHMARK(BM_LoadFortyNineMoveFileWithReplay)->Unit(benchmark::kMicrosecond);
 
 // One shift command in the core alone, for comparison with the window's.
 void BM_ShiftCommand(benchmark::State& state) {
-    zelvo::Zelvo model;
+    zelvo::Session model;
     for (auto _ : state) {
         if (model.lastEntryRow() == zelvo::kLogCapacity) model.clearMoveLog();
         benchmark::DoNotOptimize(model.shift(zelvo::MoveDirection::Left));

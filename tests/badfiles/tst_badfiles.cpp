@@ -17,11 +17,9 @@
 #include <optional>
 
 #include "filesizelimit.h"
-#include "model/zelvo.h"
+#include "session/session.h"
 #include "scriptedprompts.h"
-#include "ui/UntMain.h"
-#include "ui/appsetup.h"
-#include "ui/netgrid.h"
+#include "windowfixture.h"
 #include "ui/widgets.h"
 
 using zelvo::FaceColorTable;
@@ -63,7 +61,7 @@ MoveDirection directionOf(const QString& text) {
 // The net after `moves` ("<index> <direction>") made with the shift commands
 // on the start layout, the index naming the row or column from 1.
 Net netAfterMoves(const QStringList& moves) {
-    zelvo::Zelvo cube;
+    zelvo::Session cube;
     for (const QString& move : moves) {
         const int v = move.left(1).toInt() - 1;
         cube.setCurrent({v, v});
@@ -113,7 +111,7 @@ QByteArray tenMegabytesOfJunk(QByteArrayList* expectedLog) {
 
 }  // namespace
 
-class TestBadFiles : public QObject {
+class TestBadFiles : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -131,19 +129,11 @@ private slots:
     void undoAllAfterAnOpenThatStopped();
 
 private:
-    void trigger(const char* action) { w->findChild<QAction*>(QString::fromLatin1(action))->trigger(); }
-    void click(const char* name) {
-        auto* widget = w->findChild<QWidget*>(QString::fromLatin1(name));
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-    }
-    void clickCell(GridCell cell) {
-        QTest::mouseClick(w->findChild<NetGrid*>(QStringLiteral("GdZelvo")), Qt::LeftButton, {},
-                          NetGrid::cellRect(cell.col, cell.row).center());
-    }
+    void clickCell(GridCell cell) { WindowFixture::clickCell(cell.col, cell.row); }
     QByteArrayList logRows() const {
         QByteArrayList rows;
-        for (int r = 1; r <= zelvo::kLogCapacity && w->model().hasEntry(r); ++r)
-            rows << QByteArray::fromStdString(w->model().logCell(r, 1) + "|" + w->model().logCell(r, 2));
+        for (int r = 1; r <= zelvo::kLogCapacity && w->session().hasEntry(r); ++r)
+            rows << QByteArray::fromStdString(w->session().logCell(r, 1) + "|" + w->session().logCell(r, 2));
         return rows;
     }
     // A path in the temporary folder prepared as `where` says: "file" holds
@@ -152,18 +142,14 @@ private:
     QString preparedPath(const QString& where, const QByteArray& content);
 
     std::unique_ptr<QTemporaryDir> dir;
-    ScriptedPrompts* prompts = nullptr;
-    TfrmZelvo* w = nullptr;
     Net userNet{};
 };
 
 void TestBadFiles::init() {
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
-    prompts = new ScriptedPrompts;
-    w = new TfrmZelvo(*prompts, std::make_unique<ScriptedRandom>());
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    openWindow();
+    if (QTest::currentTestFailed()) return;
 
     clickCell({3, 2});
     click("lbshup");
@@ -175,16 +161,13 @@ void TestBadFiles::init() {
     trigger("mnuOpenZelvoStyle");
 
     QCOMPARE(logRows(), kUserLog);
-    QVERIFY(w->model().faceColors() == kUserColors);
+    QVERIFY(w->session().faceColors() == kUserColors);
     QVERIFY(prompts->messages.isEmpty() && prompts->errors.isEmpty());
-    userNet = w->model().net();
+    userNet = w->session().net();
 }
 
 void TestBadFiles::cleanup() {
-    delete w;
-    delete prompts;
-    w = nullptr;
-    prompts = nullptr;
+    closeWindow();
     dir.reset();
 }
 
@@ -244,10 +227,11 @@ void TestBadFiles::openMoveData_data() {
     QTest::newRow("index letters") << QByteArray("2X2 1\r\nA LT\r\nb UP\r\n") << "file" << "" << "" << false
                                    << QStringList{"3 LT", "3 UP"} << QByteArrayList{"A|LT", "b|UP"};
     // Indexes outside the grid stop the replay with the grid's error; the
-    // moves before stay made, the whole file stays in the log.
+    // moves before stay made, the log keeps the entries up to the one that
+    // stopped it and drops the later ones, which were never made.
     QTest::newRow("index 0") << QByteArray("2X2 1\r\n4 LT\r\n0 LT\r\n3 UP\r\n") << "file" << ""
                              << "Grid index out of range." << false << QStringList{"4 LT"}
-                             << QByteArrayList{"4|LT", "0|LT", "3|UP"};
+                             << QByteArrayList{"4|LT", "0|LT"};
     QTest::newRow("index 7") << QByteArray("2X2 1\r\n7 UP\r\n") << "file" << "" << "Grid index out of range." << false
                              << none << QByteArrayList{"7|UP"};
     QTest::newRow("index 9") << QByteArray("2X2 1\r\n3 RT\r\n9 DN\r\n") << "file" << ""
@@ -292,22 +276,22 @@ void TestBadFiles::openMoveData() {
     QCOMPARE(prompts->messages, message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(prompts->errors, expectedErrors(error, path));
     if (kept) {
-        QVERIFY(w->model().net() == userNet);
+        QVERIFY(w->session().net() == userNet);
         QCOMPARE(logRows(), kUserLog);
-        QCOMPARE(w->model().current(), kUserCell);
+        QCOMPARE(w->session().current(), kUserCell);
     } else {
-        QVERIFY(w->model().net() == netAfterMoves(moves));
+        QVERIFY(w->session().net() == netAfterMoves(moves));
         QCOMPARE(logRows(), log);
     }
     // The net view follows the model: the current cell it frames is the
     // model's, and the colours are untouched by a move-data file.
-    QCOMPARE(w->findChild<NetGrid*>(QStringLiteral("GdZelvo"))->current(), w->model().current());
-    QVERIFY(w->model().faceColors() == kUserColors);
+    QCOMPARE(framedCells(), QList<GridCell>{w->session().current()});
+    QVERIFY(w->session().faceColors() == kUserColors);
 
     // The window carries on: another command works.
     clickCell({2, 2});
     click("lbshleft");
-    QVERIFY(w->model().lastEntryRow() >= 1);
+    QVERIFY(w->session().lastEntryRow() >= 1);
 }
 
 // --- Open Zelvo Style -------------------------------------------------------------
@@ -366,7 +350,7 @@ void TestBadFiles::openStyle() {
 
     QCOMPARE(prompts->messages, message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(prompts->errors, expectedErrors(error, path));
-    QCOMPARE(colorList(w->model().faceColors()), colors);
+    QCOMPARE(colorList(w->session().faceColors()), colors);
     // Both sets of swatches show the colours 1..6.
     static const char* const colorsTab[] = {"shyellow1", "shred1", "shblue1", "shbrown1", "shgreen1", "shgray1"};
     static const char* const legend[] = {"Shape1", "Shape5", "Shape2", "Shape6", "Shape3", "Shape4"};
@@ -376,7 +360,7 @@ void TestBadFiles::openStyle() {
         QCOMPARE(w->findChild<Swatch*>(QString::fromLatin1(legend[k - 1]))->fill(), shown);
     }
     // A style file never touches the cube or the log.
-    QVERIFY(w->model().net() == userNet);
+    QVERIFY(w->session().net() == userNet);
     QCOMPARE(logRows(), kUserLog);
 }
 
@@ -454,7 +438,7 @@ void TestBadFiles::save() {
     expectedAfter.removeAll(QStringLiteral("game.ZEL"));
     QCOMPARE(after, expectedAfter);
     // Saving changes nothing in the window.
-    QVERIFY(w->model().net() == userNet);
+    QVERIFY(w->session().net() == userNet);
     QCOMPARE(logRows(), emptyLog ? QByteArrayList() : kUserLog);
 }
 
@@ -471,13 +455,13 @@ void TestBadFiles::styleRoundTrip() {
     prompts->saveAnswers << second;
 
     trigger("mnuOpenZelvoStyle");
-    const QList<uint> shown = colorList(w->model().faceColors());
+    const QList<uint> shown = colorList(w->session().faceColors());
     trigger("mnuSaveZelvoStyle");
-    w->model().resetFaceColors();
+    w->session().resetFaceColors();
     trigger("mnuOpenZelvoStyle");
     QCOMPARE(prompts->errors, QStringList());
     QCOMPARE(prompts->messages, QStringList{"File(Zelvo style) was saved"});
-    QCOMPARE(colorList(w->model().faceColors()), shown);
+    QCOMPARE(colorList(w->session().faceColors()), shown);
 }
 
 // "7 LT" is placed row first: the current row moves to 6 before column 6
@@ -488,25 +472,27 @@ void TestBadFiles::failedPlacementMovesTheRowOnly() {
     prompts->openAnswers << path;
     trigger("mnuOpenZelvodata");
     QCOMPARE(prompts->errors, QStringList{"Grid index out of range."});
-    QVERIFY(w->model().net() == zelvo::DefaultNet);
-    QCOMPARE(w->model().current(), (GridCell{1, 6}));
-    QCOMPARE(w->findChild<NetGrid*>(QStringLiteral("GdZelvo"))->current(), (GridCell{1, 6}));
+    QVERIFY(w->session().net() == zelvo::DefaultNet);
+    QCOMPARE(w->session().current(), (GridCell{1, 6}));
+    QCOMPARE(framedCells(), (QList<GridCell>{GridCell{1, 6}}));
 }
 
-// An open that stops at a bad entry keeps every entry read from the file.
-// "Undo all" then walks back from the last entry (which was never replayed)
-// and stops at the bad one with the same error; only clear removes it.
+// An open that stops at a bad entry keeps the entries up to that one and
+// drops the later ones, never replayed. "Undo all" then stops at the bad
+// entry with the same error and undoes nothing that was not made; only clear
+// removes it.
 void TestBadFiles::undoAllAfterAnOpenThatStopped() {
     const QString path = preparedPath(QStringLiteral("file"), QByteArray("2X2 1\r\n4 LT\r\n0 LT\r\n3 UP\r\n"));
     prompts->openAnswers << path;
     trigger("mnuOpenZelvodata");
     QCOMPARE(prompts->errors, QStringList{"Grid index out of range."});
-    QVERIFY(w->model().net() == netAfterMoves({"4 LT"}));
-    QCOMPARE(logRows(), (QByteArrayList{"4|LT", "0|LT", "3|UP"}));
+    QVERIFY(w->session().net() == netAfterMoves({"4 LT"}));
+    QCOMPARE(logRows(), (QByteArrayList{"4|LT", "0|LT"}));
+    QCOMPARE(logEntries(), (QStringList{"4 LT", "0 LT"}));  // the log view shows the same
 
     click("btnundoall");
     QCOMPARE(prompts->errors, (QStringList{"Grid index out of range.", "Grid index out of range."}));
-    QVERIFY(w->model().net() == netAfterMoves({"4 LT", "3 DN"}));
+    QVERIFY(w->session().net() == netAfterMoves({"4 LT"}));
     QCOMPARE(logRows(), (QByteArrayList{"4|LT", "0|LT"}));
     click("btnundo");
     QCOMPARE(prompts->errors.size(), 3);
@@ -515,11 +501,6 @@ void TestBadFiles::undoAllAfterAnOpenThatStopped() {
     QCOMPARE(logRows(), QByteArrayList());
 }
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    setupApplication(app);
-    TestBadFiles test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZELVO_WINDOW_TEST_MAIN(TestBadFiles)
 
 #include "tst_badfiles.moc"

@@ -10,9 +10,11 @@
 
 #include "coretest.h"
 #include "filesizelimit.h"
-#include "files/zelvofiles.h"
+#include "files/movedata.h"
+#include "files/style.h"
+#include "files/textfiles.h"
 #include "model/error.h"
-#include "model/zelvo.h"
+#include "session/session.h"
 
 using namespace zelvo;
 using coretest::logDump;
@@ -46,10 +48,10 @@ QStringList folderEntries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-void placeAt(Zelvo& model, int col, int row) { model.setCurrent(GridCell{col, row}); }
+void placeAt(Session& model, int col, int row) { model.setCurrent(GridCell{col, row}); }
 
 // "Shift Lt" on row ring 3, then "Shift Dn" on column ring 2.
-void leftThenDown(Zelvo& model) {
+void leftThenDown(Session& model) {
     placeAt(model, 2, 3);
     model.shift(MoveDirection::Left);
     model.shift(MoveDirection::Down);
@@ -60,7 +62,7 @@ const Net kLeftThenDown = netFromRows({"0 0 42 21 0 0", "0 0 36 41 0 0", "12 22 
                                        "0 0 13 25 0 0", "0 0 34 45 0 0", "0 0 15 32 0 0", "0 0 35 46 0 0"});
 
 // A state far from the start, to see whether an operation touched it.
-void disturb(Zelvo& model) {
+void disturb(Session& model) {
     placeAt(model, 3, 2);
     model.shift(MoveDirection::Left);
     model.shift(MoveDirection::Up);
@@ -72,20 +74,20 @@ void disturb(Zelvo& model) {
 struct Snapshot {
     QString net, log, cell;
     FaceColorTable colours;
-    explicit Snapshot(const Zelvo& m)
+    explicit Snapshot(const Session& m)
         : net(netText(m.net())), log(logDump(m)), cell(coretest::cellText(m.current())), colours(m.faceColors()) {}
     bool operator==(const Snapshot&) const = default;
 };
 
 // DefaultNet turned by `d` on the ring of column v / row v.
 Net turnedDefault(int v, MoveDirection d) {
-    Zelvo reference;
+    Session reference;
     placeAt(reference, v, v);
     reference.applyRingMove(d);
     return reference.net();
 }
 
-QList<uint> coloursOf(const Zelvo& model) {
+QList<uint> coloursOf(const Session& model) {
     QList<uint> list;
     for (ColorValue c : model.faceColors()) list << c;
     return list;
@@ -196,26 +198,26 @@ void TestFiles::splitTextLines() {
 // --- Move-data file -----------------------------------------------------------
 
 void TestFiles::saveMoveDataBytes() {
-    Zelvo model;
+    Session model;
     leftThenDown(model);
     const QString file = path("moves.zd");
-    const Message m = saveMoveData(model, fsPath(file));
+    const Message m = model.saveMoveData(fsPath(file));
     QCOMPARE(QString::fromStdString(m.value_or("")), QStringLiteral("File(Zelvo data) was saved"));
     QCOMPARE(readBytes(file), QByteArray("2X2 1\r\n4 LT\r\n3 DN\r\n"));
     QCOMPARE(folderEntries(dir_->path()), QStringList{"moves.zd"});
 }
 
 void TestFiles::saveMoveDataWithoutEntries() {
-    Zelvo model;
+    Session model;
     const QString fresh = path("fresh.zd");
-    QCOMPARE(QString::fromStdString(saveMoveData(model, fsPath(fresh)).value_or("")), QStringLiteral("No data to save"));
+    QCOMPARE(QString::fromStdString(model.saveMoveData(fsPath(fresh)).value_or("")), QStringLiteral("No data to save"));
     QVERIFY(!QFileInfo::exists(fresh));
 
     // An existing file is left alone too.
     const QString old = path("old.zd");
     QVERIFY(writeBytes(old, "2X2 1\r\n3 UP\r\n"));
     model.setNet(coretest::distinctNet());
-    QCOMPARE(QString::fromStdString(saveMoveData(model, fsPath(old)).value_or("")), QStringLiteral("No data to save"));
+    QCOMPARE(QString::fromStdString(model.saveMoveData(fsPath(old)).value_or("")), QStringLiteral("No data to save"));
     QCOMPARE(readBytes(old), QByteArray("2X2 1\r\n3 UP\r\n"));
     QCOMPARE(folderEntries(dir_->path()), QStringList{"old.zd"});
 }
@@ -234,9 +236,9 @@ void TestFiles::openMoveDataLineBreaks() {
     QFETCH(QByteArray, bytes);
     const QString file = path("moves.zd");
     QVERIFY(writeBytes(file, bytes));
-    Zelvo model;
+    Session model;
     disturb(model);
-    const Message m = openMoveData(model, fsPath(file));
+    const Message m = model.openMoveData(fsPath(file));
     QVERIFY2(!m, m ? m->c_str() : "");
     QCOMPARE(logEntries(model), (QStringList{"1|4|LT", "2|3|DN"}));
     QCOMPARE(netText(model.net()), netText(kLeftThenDown));
@@ -272,9 +274,9 @@ void TestFiles::openMoveDataEntryLine() {
     QFETCH(int, v);
     QFETCH(MoveDirection, move);
 
-    Zelvo model;
+    Session model;
     disturb(model);
-    const Message m = loadMoveDataText(model, QByteArray("2X2 1\r\n" + line + "\r\n").toStdString());
+    const Message m = model.loadMoveDataText(QByteArray("2X2 1\r\n" + line + "\r\n").toStdString());
     QVERIFY2(!m, m ? m->c_str() : "");
     QCOMPARE(logEntries(model), QStringList{QStringLiteral("1|%1|%2").arg(index, direction)});
     QCOMPARE(netText(model.net()), netText(turnedDefault(v, move)));
@@ -298,10 +300,10 @@ void TestFiles::openMoveDataHeaders() {
     QFETCH(bool, accepted);
     const QString file = path("moves.zd");
     QVERIFY(writeBytes(file, header + "\r\n4 LT\r\n3 DN\r\n"));
-    Zelvo model;
+    Session model;
     disturb(model);
     const Snapshot before(model);
-    const Message m = openMoveData(model, fsPath(file));
+    const Message m = model.openMoveData(fsPath(file));
     if (accepted) {
         QVERIFY2(!m, m ? m->c_str() : "");
         QCOMPARE(netText(model.net()), netText(kLeftThenDown));
@@ -316,13 +318,13 @@ void TestFiles::openMoveDataHeaderOnly() {
     for (const QByteArray& bytes : {QByteArray("2X2 1\r\n"), QByteArray("2X2 1")}) {
         const QString file = path("moves.zd");
         QVERIFY(writeBytes(file, bytes));
-        Zelvo model;
+        Session model;
         disturb(model);
-        const Message m = openMoveData(model, fsPath(file));
+        const Message m = model.openMoveData(fsPath(file));
         QCOMPARE(QString::fromStdString(m.value_or("")), QStringLiteral("No data found"));
         // The cube was reset before the empty log was found.
         QCOMPARE(netText(model.net()), netText(DefaultNet));
-        QCOMPARE(logDump(model), logDump(Zelvo{}));
+        QCOMPARE(logDump(model), logDump(Session{}));
     }
 }
 
@@ -334,8 +336,8 @@ void TestFiles::openMoveDataReadsAtMost49Entries() {
     const QString file = path("long.zd");
     QVERIFY(writeBytes(file, bytes));
 
-    Zelvo model;
-    const Message m = openMoveData(model, fsPath(file));
+    Session model;
+    const Message m = model.openMoveData(fsPath(file));
     QVERIFY2(!m, m ? m->c_str() : "");
     QCOMPARE(model.lastEntryRow(), 49);
     QCOMPARE(logEntries(model).size(), qsizetype(49));
@@ -373,27 +375,27 @@ void TestFiles::openMoveDataRefused() {
     else if (name != "missing")
         QVERIFY(writeBytes(file, bytes));
 
-    Zelvo model;
+    Session model;
     disturb(model);
     const Snapshot before(model);
     coretest::CountingObserver observer;
-    model.setObserver(&observer);
+    model.addObserver(&observer);
 
     Message m;
-    const QString thrown = coretest::zelvoErrorOf([&] { m = openMoveData(model, fsPath(file)); });
+    const QString thrown = coretest::zelvoErrorOf([&] { m = model.openMoveData(fsPath(file)); });
     QCOMPARE(thrown, error.contains(QLatin1String("%1")) ? error.arg(file) : error);
     QCOMPARE(QString::fromStdString(m.value_or("")), message);
     QVERIFY(Snapshot(model) == before);
-    QCOMPARE(observer.repaints, 0);
+    QCOMPARE(observer.netChanges, 0);
     QCOMPARE(observer.logChanges, 0);
 }
 
 void TestFiles::openErrorNamesFullPath() {
     const QString saved = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir_->path()));
-    Zelvo model;
-    const QString moveError = coretest::zelvoErrorOf([&] { openMoveData(model, "missing.zd"); });
-    const QString styleError = coretest::zelvoErrorOf([&] { zelvo::openStyle(model, "missing.zs"); });
+    Session model;
+    const QString moveError = coretest::zelvoErrorOf([&] { model.openMoveData("missing.zd"); });
+    const QString styleError = coretest::zelvoErrorOf([&] { model.openStyle("missing.zs"); });
     QVERIFY(QDir::setCurrent(saved));
     QCOMPARE(moveError, QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(path("missing.zd")));
     QCOMPARE(styleError, QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(path("missing.zs")));
@@ -402,18 +404,20 @@ void TestFiles::openErrorNamesFullPath() {
 void TestFiles::openMoveDataFailingEntry() {
     const QString file = path("bad.zd");
     QVERIFY(writeBytes(file, "2X2 1\r\n4 LT\r\n9 UP\r\n3 DN\r\n"));
-    Zelvo model;
+    Session model;
     disturb(model);
-    QCOMPARE(coretest::zelvoErrorOf([&] { openMoveData(model, fsPath(file)); }),
+    QCOMPARE(coretest::zelvoErrorOf([&] { model.openMoveData(fsPath(file)); }),
              QStringLiteral("Grid index out of range"));
-    // Moves before the failing entry stay applied, all entries stay logged.
+    // Moves before the failing entry stay applied; the log keeps the entries
+    // up to the failing one and drops the later ones, never applied.
     QCOMPARE(netText(model.net()), netText(turnedDefault(3, MoveDirection::Left)));
-    QCOMPARE(logEntries(model), (QStringList{"1|4|LT", "2|9|UP", "3|3|DN"}));
+    QCOMPARE(logEntries(model), (QStringList{"1|4|LT", "2|9|UP"}));
+    QCOMPARE(model.logCell(3, 1), std::string());
     QCOMPARE(model.current(), (GridCell{3, 3}));
 }
 
 void TestFiles::moveDataRoundTrip() {
-    Zelvo source;
+    Session source;
     struct Step {
         int col, row;
         MoveDirection d;
@@ -426,11 +430,11 @@ void TestFiles::moveDataRoundTrip() {
         QVERIFY(!source.shift(s.d));
     }
     const QString file = path("round.zd");
-    QVERIFY(saveMoveData(source, fsPath(file)).has_value());
+    QVERIFY(source.saveMoveData(fsPath(file)).has_value());
 
-    Zelvo target;
+    Session target;
     disturb(target);
-    const Message m = openMoveData(target, fsPath(file));
+    const Message m = target.openMoveData(fsPath(file));
     QVERIFY2(!m, m ? m->c_str() : "");
     QCOMPARE(netText(target.net()), netText(source.net()));
     QCOMPARE(logDump(target), logDump(source));
@@ -438,7 +442,7 @@ void TestFiles::moveDataRoundTrip() {
 
     // Saved again, the file is the same.
     const QString again = path("again.zd");
-    QVERIFY(saveMoveData(target, fsPath(again)).has_value());
+    QVERIFY(target.saveMoveData(fsPath(again)).has_value());
     QCOMPARE(readBytes(again), readBytes(file));
 }
 
@@ -454,10 +458,10 @@ void TestFiles::moveDataWrittenBackAsRead_data() {
 void TestFiles::moveDataWrittenBackAsRead() {
     QFETCH(QByteArray, read);
     QFETCH(QByteArray, written);
-    Zelvo model;
-    QVERIFY(!loadMoveDataText(model, read.toStdString()));
+    Session model;
+    QVERIFY(!model.loadMoveDataText(read.toStdString()));
     const QString file = path("back.zd");
-    QCOMPARE(QString::fromStdString(saveMoveData(model, fsPath(file)).value_or("")),
+    QCOMPARE(QString::fromStdString(model.saveMoveData(fsPath(file)).value_or("")),
              QStringLiteral("File(Zelvo data) was saved"));
     QCOMPARE(readBytes(file), written);
 }
@@ -476,16 +480,16 @@ void TestFiles::saveToBadPath_data() {
 void TestFiles::saveToBadPath() {
     QFETCH(bool, style);
     QFETCH(QString, target);
-    Zelvo model;
+    Session model;
     leftThenDown(model);
     const QString file = target.isEmpty() ? QString() : path(target);
     QString error;
     try {
         error = coretest::zelvoErrorOf([&] {
             if (style)
-                saveStyle(model, fsPath(file));
+                model.saveStyle(fsPath(file));
             else
-                saveMoveData(model, fsPath(file));
+                model.saveMoveData(fsPath(file));
         });
     } catch (const std::exception& e) {
         QFAIL(qPrintable(QStringLiteral("not a ZelvoError: ") + QString::fromLocal8Bit(e.what())));
@@ -495,7 +499,7 @@ void TestFiles::saveToBadPath() {
 }
 
 void TestFiles::saveOntoFolder() {
-    Zelvo model;
+    Session model;
     leftThenDown(model);
     const QString target = path("target");
     QVERIFY(QDir(dir_->path()).mkdir("target"));
@@ -504,9 +508,9 @@ void TestFiles::saveOntoFolder() {
     for (bool style : {false, true}) {
         const QString error = coretest::zelvoErrorOf([&] {
             if (style)
-                saveStyle(model, fsPath(target));
+                model.saveStyle(fsPath(target));
             else
-                saveMoveData(model, fsPath(target));
+                model.saveMoveData(fsPath(target));
         });
         QCOMPARE(error, QStringLiteral("Cannot create file \"%1\". Is a directory").arg(target));
         QVERIFY(QFileInfo(target).isDir());
@@ -520,7 +524,7 @@ void TestFiles::failedWriteKeepsOldFile() {
     const QByteArray old = "2X2 1\r\n3 UP\r\n";
     QVERIFY(writeBytes(file, old));
 
-    Zelvo model;
+    Session model;
     placeAt(model, 2, 2);
     for (int i = 0; i < kLogCapacity; ++i) model.shift(MoveDirection::Left);  // about 300 bytes to write
 
@@ -528,14 +532,14 @@ void TestFiles::failedWriteKeepsOldFile() {
     {
         FileSizeLimit limit(64);
         if (!limit.ok()) QSKIP("cannot lower the file size limit here");
-        error = coretest::zelvoErrorOf([&] { saveMoveData(model, fsPath(file)); });
+        error = coretest::zelvoErrorOf([&] { model.saveMoveData(fsPath(file)); });
     }
     QCOMPARE(error, QStringLiteral("Cannot create file \"%1\". File too large").arg(file));
     QCOMPARE(readBytes(file), old);
     QCOMPARE(folderEntries(dir_->path()), QStringList{"moves.zd"});
 
     // With room again the same save works.
-    QCOMPARE(QString::fromStdString(saveMoveData(model, fsPath(file)).value_or("")),
+    QCOMPARE(QString::fromStdString(model.saveMoveData(fsPath(file)).value_or("")),
              QStringLiteral("File(Zelvo data) was saved"));
     QVERIFY(readBytes(file).startsWith("2X2 1\r\n3 LT\r\n"));
     QCOMPARE(readBytes(file).count("\r\n"), qsizetype(50));
@@ -544,12 +548,12 @@ void TestFiles::failedWriteKeepsOldFile() {
 void TestFiles::saveReplacesWholeFile() {
     const QString file = path("moves.zd");
     QVERIFY(writeBytes(file, QByteArray(1000, 'x')));
-    Zelvo model;
+    Session model;
     leftThenDown(model);
-    QVERIFY(saveMoveData(model, fsPath(file)).has_value());
+    QVERIFY(model.saveMoveData(fsPath(file)).has_value());
     QCOMPARE(readBytes(file), QByteArray("2X2 1\r\n4 LT\r\n3 DN\r\n"));
 
-    QVERIFY(saveStyle(model, fsPath(file)).has_value());
+    QVERIFY(model.saveStyle(fsPath(file)).has_value());
     QCOMPARE(readBytes(file), QByteArray("z\r\nFFFFFF 00FFFF 0000FF FF0000 000080 008000 A0A0A0 \r\n"));
     QCOMPARE(folderEntries(dir_->path()), QStringList{"moves.zd"});
 }
@@ -558,12 +562,12 @@ void TestFiles::saveLongFileName() {
     // Near the 255-byte limit of a name; the temporary file must not exceed it.
     const QString moves = path(QString(240, QLatin1Char('m')) + QStringLiteral("\u00e9\u00e9\u00e9\u00e9.zd"));
     const QString style = path(QString(250, QLatin1Char('s')) + QStringLiteral(".zs"));
-    Zelvo model;
+    Session model;
     leftThenDown(model);
     Message saved;
-    QCOMPARE(coretest::zelvoErrorOf([&] { saved = saveMoveData(model, fsPath(moves)); }), QString());
+    QCOMPARE(coretest::zelvoErrorOf([&] { saved = model.saveMoveData(fsPath(moves)); }), QString());
     QCOMPARE(QString::fromStdString(saved.value_or("")), QStringLiteral("File(Zelvo data) was saved"));
-    QCOMPARE(coretest::zelvoErrorOf([&] { saved = saveStyle(model, fsPath(style)); }), QString());
+    QCOMPARE(coretest::zelvoErrorOf([&] { saved = model.saveStyle(fsPath(style)); }), QString());
     QCOMPARE(QString::fromStdString(saved.value_or("")), QStringLiteral("File(Zelvo style) was saved"));
     QCOMPARE(readBytes(moves), QByteArray("2X2 1\r\n4 LT\r\n3 DN\r\n"));
     QCOMPARE(readBytes(style), QByteArray("z\r\nFFFFFF 00FFFF 0000FF FF0000 000080 008000 A0A0A0 \r\n"));
@@ -575,9 +579,9 @@ void TestFiles::saveThroughSymlinkKeepsTheLink() {
     const QString link = path("link.zd");
     QVERIFY(writeBytes(real, "old"));
     QVERIFY(QFile::link(real, link));
-    Zelvo model;
+    Session model;
     leftThenDown(model);
-    QVERIFY(saveMoveData(model, fsPath(link)).has_value());
+    QVERIFY(model.saveMoveData(fsPath(link)).has_value());
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(readBytes(real), QByteArray("2X2 1\r\n4 LT\r\n3 DN\r\n"));
     QCOMPARE(folderEntries(dir_->path()), (QStringList{"link.zd", "real.zd"}));
@@ -589,23 +593,23 @@ void TestFiles::nonAsciiPaths() {
     const QString moves = path(folder + QStringLiteral("/Z\u00fcge \u00e9.zd"));
     const QString style = path(folder + QStringLiteral("/Farben \u00e9.zs"));
 
-    Zelvo source;
+    Session source;
     leftThenDown(source);
     source.setFaceColor(3, 0x0A0B0C);
-    QVERIFY(saveMoveData(source, fsPath(moves)).has_value());
-    QVERIFY(saveStyle(source, fsPath(style)).has_value());
+    QVERIFY(source.saveMoveData(fsPath(moves)).has_value());
+    QVERIFY(source.saveStyle(fsPath(style)).has_value());
     // Qt finds them under the same names.
     QCOMPARE(readBytes(moves), QByteArray("2X2 1\r\n4 LT\r\n3 DN\r\n"));
     QVERIFY(readBytes(style).startsWith("z\r\n"));
 
-    Zelvo target;
-    QVERIFY(!openMoveData(target, fsPath(moves)));
-    QVERIFY(!zelvo::openStyle(target, fsPath(style)));
+    Session target;
+    QVERIFY(!target.openMoveData(fsPath(moves)));
+    QVERIFY(!target.openStyle(fsPath(style)));
     QCOMPARE(netText(target.net()), netText(kLeftThenDown));
-    QCOMPARE(target.faceColor(3), ColorValue{0x0A0B0C});
+    QCOMPARE(target.palette().color(3), ColorValue{0x0A0B0C});
 
     const QString missing = path(folder + QStringLiteral("/fehlt \u00e9.zd"));
-    QCOMPARE(coretest::zelvoErrorOf([&] { openMoveData(target, fsPath(missing)); }),
+    QCOMPARE(coretest::zelvoErrorOf([&] { target.openMoveData(fsPath(missing)); }),
              QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
 }
 
@@ -624,11 +628,11 @@ void TestFiles::saveStyleBytes_data() {
 void TestFiles::saveStyleBytes() {
     QFETCH(QList<uint>, colours);
     QFETCH(QByteArray, bytes);
-    Zelvo model;
+    Session model;
     for (int i = 0; i < kFaceColorCount; ++i) model.setFaceColor(i, colours[i]);
     leftThenDown(model);  // the net plays no part
     const QString file = path("colours.zs");
-    QCOMPARE(QString::fromStdString(saveStyle(model, fsPath(file)).value_or("")),
+    QCOMPARE(QString::fromStdString(model.saveStyle(fsPath(file)).value_or("")),
              QStringLiteral("File(Zelvo style) was saved"));
     QCOMPARE(readBytes(file), bytes);
 }
@@ -755,13 +759,13 @@ void TestFiles::openStyle() {
 
     const QString file = path("colours.zs");
     QVERIFY(writeBytes(file, bytes));
-    Zelvo model;
+    Session model;
     disturb(model);
     const Net net = model.net();
     const QString log = logDump(model);
 
     Message m;
-    QCOMPARE(coretest::zelvoErrorOf([&] { m = zelvo::openStyle(model, fsPath(file)); }), error);
+    QCOMPARE(coretest::zelvoErrorOf([&] { m = model.openStyle(fsPath(file)); }), error);
     QCOMPARE(QString::fromStdString(m.value_or("")), message);
     QCOMPARE(coloursOf(model), colours);
     QCOMPARE(netText(model.net()), netText(net));
@@ -769,22 +773,22 @@ void TestFiles::openStyle() {
 }
 
 void TestFiles::openStyleMissingFile() {
-    Zelvo model;
+    Session model;
     disturb(model);
     const QString file = path("none.zs");
-    QCOMPARE(coretest::zelvoErrorOf([&] { zelvo::openStyle(model, fsPath(file)); }),
+    QCOMPARE(coretest::zelvoErrorOf([&] { model.openStyle(fsPath(file)); }),
              QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(file));
     QCOMPARE(coloursOf(model), kStartColours);
 }
 
 void TestFiles::styleRoundTrip() {
-    Zelvo source;
+    Session source;
     source.setFaceColors({0x000000, 0x123456, 0xFEDCBA, 0x0000FF, 0x00FF00, 0xFF0000, 0x010203});
     const QString file = path("round.zs");
-    QVERIFY(saveStyle(source, fsPath(file)).has_value());
-    Zelvo target;
+    QVERIFY(source.saveStyle(fsPath(file)).has_value());
+    Session target;
     disturb(target);
-    QVERIFY(!zelvo::openStyle(target, fsPath(file)));
+    QVERIFY(!target.openStyle(fsPath(file)));
     QVERIFY(target.faceColors() == source.faceColors());
 }
 

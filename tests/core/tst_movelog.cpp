@@ -3,7 +3,7 @@
 
 #include "coretest.h"
 #include "model/error.h"
-#include "model/zelvo.h"
+#include "session/session.h"
 
 using namespace zelvo;
 using coretest::CountingObserver;
@@ -25,16 +25,16 @@ const Net kRow3Left = netFromRows({"0 0 11 21 0 0", "0 0 31 41 0 0", "12 22 13 2
 const Net kCol2Up = netFromRows({"0 0 13 21 0 0", "0 0 33 41 0 0", "12 22 15 23 14 24", "32 42 35 43 34 44",
                                  "0 0 16 25 0 0", "0 0 36 45 0 0", "0 0 11 26 0 0", "0 0 31 46 0 0"});
 
-void placeAt(Zelvo& model, int col, int row) { model.setCurrent(GridCell{col, row}); }
+void placeAt(Session& model, int col, int row) { model.setCurrent(GridCell{col, row}); }
 
-void putEntry(Zelvo& model, int row, const std::string& index, const std::string& direction) {
+void putEntry(Session& model, int row, const std::string& index, const std::string& direction) {
     model.setLogCell(row, 0, std::to_string(row));
     model.setLogCell(row, 1, index);
     model.setLogCell(row, 2, direction);
 }
 
 // A state far from the start: turned net, moved cell, entries in the log.
-void disturb(Zelvo& model) {
+void disturb(Session& model) {
     placeAt(model, 3, 2);
     model.shift(MoveDirection::Left);
     model.shift(MoveDirection::Up);
@@ -92,7 +92,7 @@ private slots:
 // --- Log ----------------------------------------------------------------------
 
 void TestMoveLog::logMoveAppendsEntries() {
-    Zelvo model;
+    Session model;
     placeAt(model, 2, 3);
     QVERIFY(!model.shift(MoveDirection::Left));
     QVERIFY(!model.shift(MoveDirection::Up));
@@ -109,7 +109,7 @@ void TestMoveLog::logMoveAppendsEntries() {
 }
 
 void TestMoveLog::logMoveFillsFirstEmptyRow() {
-    Zelvo model;
+    Session model;
     placeAt(model, 2, 2);
     for (int i = 0; i < 3; ++i) model.shift(MoveDirection::Left);
     // Row 2 counts as empty once its number is gone, whatever else it holds.
@@ -124,7 +124,7 @@ void TestMoveLog::logMoveFillsFirstEmptyRow() {
 }
 
 void TestMoveLog::fullLog() {
-    Zelvo model;
+    Session model;
     placeAt(model, 0, 2);
     for (int i = 0; i < kLogCapacity; ++i) QVERIFY(!model.shift(MoveDirection::Left));
     QCOMPARE(model.lastEntryRow(), 49);
@@ -147,7 +147,7 @@ void TestMoveLog::fullLog() {
 }
 
 void TestMoveLog::clearMoveLog() {
-    Zelvo model;
+    Session model;
     disturb(model);
     for (int c = 0; c < kLogCols; ++c) {
         model.setLogCell(0, c, "head");
@@ -157,12 +157,12 @@ void TestMoveLog::clearMoveLog() {
     const Net net = model.net();
 
     CountingObserver observer;
-    model.setObserver(&observer);
+    model.addObserver(&observer);
     model.clearMoveLog();
     for (int r = 0; r < kLogRows; ++r)
         for (int c = 0; c < kLogCols; ++c) QVERIFY2(model.logCell(r, c).empty(), qPrintable(QStringLiteral("row %1 column %2").arg(r).arg(c)));
-    QCOMPARE(observer.scrolls, 1);
-    QVERIFY(observer.logChanges >= 1);
+    QCOMPARE(observer.resets, 1);
+    QCOMPARE(observer.netChanges, 0);
     QCOMPARE(netText(model.net()), netText(net));
 }
 
@@ -202,7 +202,7 @@ void TestMoveLog::parseEntry() {
     QFETCH(int, v);
     QFETCH(MoveDirection, parsed);
 
-    Zelvo model;
+    Session model;
     putEntry(model, 7, index.toStdString(), direction.toStdString());
     const ParsedEntry entry = model.parseEntry(7);
     QCOMPARE(entry.v, static_cast<long long>(v));
@@ -247,7 +247,7 @@ void placingRows() {
 
 // DefaultNet turned by `d` on the ring of column v / row v.
 Net turnedDefault(int v, MoveDirection d) {
-    Zelvo reference;
+    Session reference;
     placeAt(reference, v, v);
     reference.applyRingMove(d);
     return reference.net();
@@ -264,7 +264,7 @@ void TestMoveLog::undoLastPlacesEntry() {
     QFETCH(int, row);
     QFETCH(bool, fails);
 
-    Zelvo model;
+    Session model;
     putEntry(model, 1, "4", "LT");
     putEntry(model, 2, index.toStdString(), direction.toStdString());
     placeAt(model, 1, 4);
@@ -294,7 +294,7 @@ void TestMoveLog::replayPlacesEntry() {
     QFETCH(int, row);
     QFETCH(bool, fails);
 
-    Zelvo model;
+    Session model;
     putEntry(model, 1, index.toStdString(), direction.toStdString());
     putEntry(model, 2, "3", "UP");
     placeAt(model, 1, 4);
@@ -314,7 +314,7 @@ void TestMoveLog::replayPlacesEntry() {
     }
     QCOMPARE(error, QString());
     QCOMPARE(model.current(), (GridCell{2, 2}));  // placed by entry 2
-    Zelvo reference;
+    Session reference;
     placeAt(reference, col, col);
     reference.applyRingMove(entry.direction);
     placeAt(reference, 2, 2);
@@ -323,7 +323,7 @@ void TestMoveLog::replayPlacesEntry() {
 }
 
 void TestMoveLog::undoLastTakesLastMoveOnly() {
-    Zelvo model;
+    Session model;
     placeAt(model, 2, 3);
     QVERIFY(!model.shift(MoveDirection::Left));  // row ring 3
     QVERIFY(!model.shift(MoveDirection::Up));    // column ring 2
@@ -347,7 +347,7 @@ void TestMoveLog::undoLastTakesLastMoveOnly() {
 }
 
 void TestMoveLog::undoAllAfterMixedMoves() {
-    Zelvo model;
+    Session model;
     struct Step {
         int col, row;
         MoveDirection d;
@@ -368,16 +368,16 @@ void TestMoveLog::undoAllAfterMixedMoves() {
     QVERIFY(model.net() != DefaultNet);
 
     CountingObserver observer;
-    model.setObserver(&observer);
+    model.addObserver(&observer);
     model.undoAll();
     QCOMPARE(netText(model.net()), netText(DefaultNet));
-    QCOMPARE(logDump(model), logDump(Zelvo{}));
+    QCOMPARE(logDump(model), logDump(Session{}));
     QCOMPARE(model.current(), (GridCell{3, 3}));  // entry 1 was "4 RT"
-    QVERIFY(observer.repaints > 0);
+    QVERIFY(observer.netChanges > 0);
 }
 
 void TestMoveLog::undoAllWithoutEntries() {
-    Zelvo model;
+    Session model;
     model.setNet(coretest::distinctNet());
     placeAt(model, 4, 6);
     model.undoAll();
@@ -387,7 +387,7 @@ void TestMoveLog::undoAllWithoutEntries() {
 
 void TestMoveLog::undoAllStopsWhenRowOneIsEmpty() {
     // With row 1 empty, undo all undoes the last entry only.
-    Zelvo model;
+    Session model;
     putEntry(model, 2, "4", "LT");
     putEntry(model, 3, "3", "DN");
     model.undoAll();
@@ -397,7 +397,7 @@ void TestMoveLog::undoAllStopsWhenRowOneIsEmpty() {
 }
 
 void TestMoveLog::failingEntryStaysAndBlocks() {
-    Zelvo model;
+    Session model;
     putEntry(model, 1, "4", "LT");
     putEntry(model, 2, "9", "UP");
     putEntry(model, 3, "3", "DN");
@@ -424,7 +424,7 @@ void TestMoveLog::failingEntryStaysAndBlocks() {
 }
 
 void TestMoveLog::replayNeedsRowOne() {
-    Zelvo model;
+    Session model;
     putEntry(model, 2, "3", "LT");
     placeAt(model, 5, 5);
     const Message m = model.replayMoveLog();
@@ -433,12 +433,12 @@ void TestMoveLog::replayNeedsRowOne() {
     QCOMPARE(netText(model.net()), netText(DefaultNet));
     QCOMPARE(model.current(), (GridCell{5, 5}));
 
-    Zelvo empty;
+    Session empty;
     QCOMPARE(QString::fromStdString(empty.replayMoveLog().value_or("")), QStringLiteral("No data found"));
 }
 
 void TestMoveLog::replaySkipsEmptyRows() {
-    Zelvo model;
+    Session model;
     putEntry(model, 1, "4", "LT");
     putEntry(model, 5, "3", "UP");
     // Row 3 has a direction but no number: skipped.
@@ -446,7 +446,7 @@ void TestMoveLog::replaySkipsEmptyRows() {
     model.setLogCell(3, 2, "DN");
     QVERIFY(!model.replayMoveLog());
 
-    Zelvo reference;
+    Session reference;
     placeAt(reference, 3, 3);
     reference.applyRingMove(MoveDirection::Left);
     placeAt(reference, 2, 2);
@@ -456,7 +456,7 @@ void TestMoveLog::replaySkipsEmptyRows() {
 }
 
 void TestMoveLog::replayRepeatsLoggedMoves() {
-    Zelvo model;
+    Session model;
     disturb(model);
     placeAt(model, 2, 3);
     model.shift(MoveDirection::Right);
@@ -507,8 +507,8 @@ void TestMoveLog::scramble() {
     QFETCH(QStringList, entries);
     QFETCH(int, col);
 
-    Zelvo model;
-    coretest::ScriptedRandom random(std::vector<bool>(bits.begin(), bits.end()));
+    Session model;
+    ScriptedRandom random(std::vector<bool>(bits.begin(), bits.end()));
     model.scrambleFromText(text.toStdString(), random);
 
     QCOMPARE(random.reseeds, 1);
@@ -524,20 +524,20 @@ void TestMoveLog::scramble() {
 }
 
 void TestMoveLog::scrambleStartsFromResetCube() {
-    Zelvo model;
+    Session model;
     disturb(model);
     model.setFaceColor(2, 0xABCDEF);
     for (int r = 10; r <= 20; ++r) putEntry(model, r, "4", "RT");
-    coretest::ScriptedRandom random({false});
+    ScriptedRandom random({false});
     CountingObserver observer;
-    model.setObserver(&observer);
+    model.addObserver(&observer);
     model.scrambleFromText("1", random);
 
     QCOMPARE(logEntries(model), entryList({"3|LT"}));
     for (int r = 10; r <= 20; ++r) QVERIFY(!model.hasEntry(r));
     QCOMPARE(netText(model.net()), netText(kRow2Left));
-    QCOMPARE(model.faceColor(2), ColorValue{0xABCDEF});
-    QCOMPARE(observer.scrolls, 1);
+    QCOMPARE(model.palette().color(2), ColorValue{0xABCDEF});
+    QCOMPARE(observer.resets, 1);
 }
 
 void TestMoveLog::scrambleIgnoresNonPositiveText_data() {
@@ -553,12 +553,12 @@ void TestMoveLog::scrambleIgnoresNonPositiveText_data() {
 
 void TestMoveLog::scrambleIgnoresNonPositiveText() {
     QFETCH(QString, text);
-    Zelvo model;
+    Session model;
     disturb(model);
     const Net net = model.net();
     const QString log = logDump(model);
     const GridCell cell = model.current();
-    coretest::ScriptedRandom random({});
+    ScriptedRandom random;
     model.scrambleFromText(text.toStdString(), random);
     QCOMPARE(netText(model.net()), netText(net));
     QCOMPARE(logDump(model), log);
@@ -570,7 +570,7 @@ void TestMoveLog::scrambleIgnoresNonPositiveText() {
 void TestMoveLog::scrambleWithClockRandom() {
     ClockRandomSource random;
     for (int n : {5, 24}) {  // 2n fits the log, so undo all gets back to the start
-        Zelvo model;
+        Session model;
         model.scramble(n, random);
         const int entries = model.lastEntryRow();
         QVERIFY2(entries >= n && entries <= 2 * n, qPrintable(QString::number(entries)));
@@ -604,7 +604,7 @@ void TestMoveLog::scramblerKeyFilter_data() {
 void TestMoveLog::scramblerKeyFilter() {
     QFETCH(uint, key);
     QFETCH(bool, passes);
-    QCOMPARE(Zelvo::scramblerKeyPasses(static_cast<char32_t>(key)), passes);
+    QCOMPARE(Session::scramblerKeyPasses(static_cast<char32_t>(key)), passes);
 }
 
 QTEST_GUILESS_MAIN(TestMoveLog)

@@ -3,7 +3,8 @@
 
 #include "coretest.h"
 #include "model/error.h"
-#include "model/zelvo.h"
+#include "model/cube.h"
+#include "session/session.h"
 
 using namespace zelvo;
 using coretest::CountingObserver;
@@ -23,7 +24,7 @@ const Net kWrittenDefault = netFromRows({
     "0 0 36 46 0 0",
 });
 
-void placeAt(Zelvo& model, int col, int row) { model.setCurrent(GridCell{col, row}); }
+void placeAt(Session& model, int col, int row) { model.setCurrent(GridCell{col, row}); }
 
 }  // namespace
 
@@ -46,7 +47,7 @@ private slots:
 };
 
 void TestNet::startState() {
-    Zelvo model;
+    Session model;
     QCOMPARE(netText(model.net()), netText(kWrittenDefault));
     QCOMPARE(netText(DefaultNet), netText(kWrittenDefault));
     QCOMPARE(model.current(), (GridCell{3, 3}));
@@ -76,7 +77,7 @@ void TestNet::currentCellRange() {
     QFETCH(int, value);
     QFETCH(bool, accepted);
 
-    Zelvo model;
+    Session model;
     placeAt(model, 1, 4);
     const QString error = coretest::zelvoErrorOf([&] {
         if (isRow)
@@ -149,26 +150,25 @@ void TestNet::ringMoveFromDefault() {
     QFETCH(Net, expected);
     QFETCH(int, repaints);
 
-    Zelvo model;
+    Session model;
     placeAt(model, col, row);
     CountingObserver observer;
-    model.setObserver(&observer);
-    switch (direction) {
-        case MoveDirection::Left: model.shiftRowLeft(); break;
-        case MoveDirection::Right: model.shiftRowRight(); break;
-        case MoveDirection::Up: model.shiftColumnUp(); break;
-        case MoveDirection::Down: model.shiftColumnDown(); break;
-    }
+    model.addObserver(&observer);
+    // The cube alone: the move takes one step for left and up, three for
+    // right and down.
+    Cube cube;
+    cube.setCurrentRow(row);
+    cube.setCurrentCol(col);
+    QCOMPARE(cube.applyMove(direction), repaints);
+    QCOMPARE(netText(cube.net()), netText(expected));
+
+    // Through the session, each step is announced.
+    model.applyRingMove(direction);
     QCOMPARE(netText(model.net()), netText(expected));
-    QCOMPARE(observer.repaints, repaints);
+    QCOMPARE(observer.netChanges, repaints);
     QCOMPARE(model.current(), (GridCell{col, row}));
     QCOMPARE(model.lastEntryRow(), 0);  // a bare ring move is not logged
 
-    // applyRingMove turns the same way.
-    Zelvo other;
-    placeAt(other, col, row);
-    other.applyRingMove(direction);
-    QCOMPARE(netText(other.net()), netText(expected));
 }
 
 void TestNet::ringOrderIsFour_data() {
@@ -189,7 +189,7 @@ void TestNet::ringOrderIsFour() {
 
     // All cells distinct, the ones outside the cross too.
     const Net start = coretest::distinctNet();
-    Zelvo model;
+    Session model;
     model.setNet(start);
     placeAt(model, col, row);
 
@@ -210,7 +210,7 @@ void TestNet::ringOrderIsFour() {
     QCOMPARE(netText(model.net()), netText(start));
 
     // Three forward steps are one step back.
-    Zelvo back;
+    Session back;
     back.setNet(start);
     placeAt(back, col, row);
     back.applyRingMove(inverseOf(forward));
@@ -239,14 +239,14 @@ void TestNet::movesOutsideRings() {
     QFETCH(MoveDirection, direction);
 
     const Net start = coretest::distinctNet();
-    Zelvo model;
+    Session model;
     model.setNet(start);
     placeAt(model, col, row);
     CountingObserver observer;
-    model.setObserver(&observer);
+    model.addObserver(&observer);
     model.applyRingMove(direction);
     QCOMPARE(netText(model.net()), netText(start));
-    QCOMPARE(observer.repaints, 0);
+    QCOMPARE(observer.netChanges, 0);
 }
 
 void TestNet::shiftCommand_data() {
@@ -283,10 +283,10 @@ void TestNet::shiftCommand() {
     QFETCH(QString, message);
     QFETCH(QString, index);
 
-    Zelvo model;
+    Session model;
     placeAt(model, col, row);
     CountingObserver observer;
-    model.setObserver(&observer);
+    model.addObserver(&observer);
     const Message result = model.shift(direction);
 
     QCOMPARE(model.current(), (GridCell{col, row}));
@@ -295,23 +295,23 @@ void TestNet::shiftCommand() {
         QCOMPARE(QString::fromStdString(*result), message);
         QCOMPARE(netText(model.net()), netText(DefaultNet));
         QCOMPARE(model.lastEntryRow(), 0);
-        QCOMPARE(observer.repaints, 0);
+        QCOMPARE(observer.netChanges, 0);
         return;
     }
     QVERIFY2(!result.has_value(), result ? result->c_str() : "");
-    Zelvo bare;
+    Session bare;
     placeAt(bare, col, row);
     bare.applyRingMove(direction);
     QVERIFY(bare.net() != DefaultNet);
     QCOMPARE(netText(model.net()), netText(bare.net()));
     const bool singleStep = direction == MoveDirection::Left || direction == MoveDirection::Up;
-    QCOMPARE(observer.repaints, singleStep ? 1 : 3);
+    QCOMPARE(observer.netChanges, singleStep ? 1 : 3);
     QCOMPARE(coretest::logEntries(model),
              QStringList{QStringLiteral("1|%1|%2").arg(index, QString::fromLatin1(directionText(direction).data(), 2))});
 }
 
 void TestNet::resetCubeKeepsCellAndColours() {
-    Zelvo model;
+    Session model;
     placeAt(model, 2, 3);
     QVERIFY(!model.shift(MoveDirection::Left));
     QVERIFY(!model.shift(MoveDirection::Up));
@@ -320,16 +320,16 @@ void TestNet::resetCubeKeepsCellAndColours() {
     placeAt(model, 5, 1);
 
     CountingObserver observer;
-    model.setObserver(&observer);
+    model.addObserver(&observer);
     model.resetCube();
 
     QCOMPARE(netText(model.net()), netText(DefaultNet));
-    QCOMPARE(coretest::logDump(model), coretest::logDump(Zelvo{}));
+    QCOMPARE(coretest::logDump(model), coretest::logDump(Session{}));
     QCOMPARE(model.current(), (GridCell{5, 1}));
-    QCOMPARE(model.faceColor(4), ColorValue{0x123456});
-    QCOMPARE(model.faceColor(0), ColorValue{0xFFFFFF});
-    QVERIFY(observer.repaints >= 1);
-    QCOMPARE(observer.scrolls, 1);
+    QCOMPARE(model.palette().color(4), ColorValue{0x123456});
+    QCOMPARE(model.palette().color(0), ColorValue{0xFFFFFF});
+    QVERIFY(observer.netChanges >= 1);
+    QCOMPARE(observer.resets, 1);
 }
 
 QTEST_GUILESS_MAIN(TestNet)

@@ -9,11 +9,13 @@
 #include <optional>
 #include <string>
 
-#include "files/zelvofiles.h"
+#include "files/movedata.h"
+#include "files/style.h"
+#include "files/textfiles.h"
 #include "fuzzcheck.h"
 #include "invariants.h"
 #include "model/error.h"
-#include "model/zelvo.h"
+#include "session/session.h"
 
 using namespace zelvo;
 using fuzzcheck::require;
@@ -22,7 +24,7 @@ using fuzzcheck::requireNoViolation;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = fuzzcheck::asText(data, size);
 
-    Zelvo model;
+    Session model;
     model.setCurrent({2, 3});
     model.shift(MoveDirection::Left);
     const Net netBefore = model.net();
@@ -32,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Message message;
     std::optional<std::string> error;
     try {
-        message = loadMoveDataText(model, text);
+        message = model.loadMoveDataText(text);
     } catch (const ZelvoError& e) {
         error = e.what();
     }

@@ -7,10 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "files/zelvofiles.h"
+#include "files/movedata.h"
+#include "files/style.h"
+#include "files/textfiles.h"
 #include "fuzzcheck.h"
 #include "model/error.h"
-#include "model/zelvo.h"
+#include "session/session.h"
 
 using namespace zelvo;
 using fuzzcheck::require;
@@ -22,12 +24,12 @@ constexpr FaceColorTable kStart = {0x010203, 0x040506, 0x070809, 0x0A0B0C, 0x0D0
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = fuzzcheck::asText(data, size);
 
-    Zelvo model;
+    Session model;
     model.setFaceColors(kStart);
     Message message;
     std::optional<std::string> error;
     try {
-        message = loadStyleText(model, text);
+        message = model.loadStyleText(text);
     } catch (const ZelvoError& e) {
         error = e.what();
     }

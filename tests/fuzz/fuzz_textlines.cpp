@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "files/zelvofiles.h"
+#include "files/movedata.h"
+#include "files/style.h"
+#include "files/textfiles.h"
 #include "fuzzcheck.h"
 
 using fuzzcheck::require;

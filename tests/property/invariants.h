@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/net.h"
-#include "model/zelvo.h"
+#include "session/session.h"
 
 namespace zelvo::invariants {
 
@@ -38,7 +38,7 @@ inline std::string netViolation(const Net& net) {
 
 // Row 0 is empty; rows 1..n each carry their row number, rows after n are
 // empty in all three columns, and n <= 49. `n` receives the entry count.
-inline std::string logViolation(const Zelvo& model, int* entryCount = nullptr) {
+inline std::string logViolation(const Session& model, int* entryCount = nullptr) {
     for (int c = 0; c < kLogCols; ++c)
         if (!model.logCell(0, c).empty()) return "header row 0 holds text in column " + std::to_string(c);
     int n = 0;
@@ -57,7 +57,7 @@ inline std::string logViolation(const Zelvo& model, int* entryCount = nullptr) {
     return {};
 }
 
-inline std::string stateViolation(const Zelvo& model, int* entryCount = nullptr) {
+inline std::string stateViolation(const Session& model, int* entryCount = nullptr) {
     if (std::string v = netViolation(model.net()); !v.empty()) return v;
     return logViolation(model, entryCount);
 }

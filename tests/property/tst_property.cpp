@@ -24,10 +24,12 @@
 #include <string>
 #include <vector>
 
-#include "files/zelvofiles.h"
+#include "files/movedata.h"
+#include "files/style.h"
+#include "files/textfiles.h"
 #include "invariants.h"
 #include "model/error.h"
-#include "model/zelvo.h"
+#include "session/session.h"
 
 using namespace zelvo;
 
@@ -103,7 +105,7 @@ private:
     std::mt19937_64 engine_;
     SeededBits bits_;
     std::filesystem::path file_;
-    Zelvo model_;
+    Session model_;
     Net base_ = DefaultNet;
     std::vector<std::optional<Net>> before_;  // net before each logged move, when known
     bool consistent_ = true;                  // no move lost since the log was emptied
@@ -294,7 +296,7 @@ std::string Run::saveThenOpen() {
     const MoveLog logBefore = model_.log();
     Message message;
     try {
-        message = saveMoveData(model_, file_);
+        message = model_.saveMoveData(file_);
     } catch (const ZelvoError& e) {
         return std::string("save threw \"") + e.what() + "\"";
     }
@@ -306,7 +308,7 @@ std::string Run::saveThenOpen() {
     if (message != std::string(kMsgDataSaved)) return "save gave the wrong message";
 
     try {
-        message = openMoveData(model_, file_);
+        message = model_.openMoveData(file_);
     } catch (const ZelvoError& e) {
         return std::string("opening a saved file threw \"") + e.what() + "\"";
     }

@@ -9,10 +9,8 @@
 
 #include "picture/seedpoints.h"
 #include "scriptedprompts.h"
-#include "ui/UntMain.h"
-#include "ui/appsetup.h"
+#include "windowfixture.h"
 #include "ui/cubepicture.h"
-#include "ui/netgrid.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -49,7 +47,7 @@ QColor pictureAtSeed(const QImage& img, int row, int col) {
 
 }  // namespace
 
-class TestPictureWindow : public QObject {
+class TestPictureWindow : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -69,13 +67,12 @@ private slots:
     void mouseReadOut();
 
 private:
-    const QImage& picture() const { return w->picture()->image(); }
-    NetGrid* grid() const { return w->findChild<NetGrid*>(QStringLiteral("GdZelvo")); }
+    const QImage& pictureImage() const { return picture()->image(); }
     QTabWidget* tabs() const { return w->findChild<QTabWidget*>(QStringLiteral("PageControl1")); }
     Swatch* swatch(const char* name) const { return w->findChild<Swatch*>(QString::fromLatin1(name)); }
-    QAction* action(const char* name) const { return w->findChild<QAction*>(QString::fromLatin1(name)); }
+    QAction* action(const char* name) const { return find<QAction>(name); }
     // Paints the net view now, as an expose would.
-    void paintNet() { grid()->repaint(); }
+    void paintNet() { netView()->repaint(); }
     void showTab(int index) {
         tabs()->setCurrentIndex(index);
         QCoreApplication::processEvents();
@@ -85,8 +82,8 @@ private:
         for (int row = 0; row < 8; ++row)
             for (int col = 0; col < 6; ++col) {
                 if (!zelvo::isNetCell(row, col)) continue;
-                const int index = zelvo::colorIndexOf(w->model().cell(row, col));
-                QCOMPARE(pictureAtSeed(picture(), row, col), colorOf(w->model().faceColors()[std::size_t(index)]));
+                const int index = zelvo::colorIndexOf(w->session().cell(row, col));
+                QCOMPARE(pictureAtSeed(pictureImage(), row, col), colorOf(w->session().faceColors()[std::size_t(index)]));
             }
     }
     void chooseColorOnSwatch(const char* name, const QColor& color) {
@@ -94,47 +91,39 @@ private:
         QTest::mouseClick(swatch(name), Qt::LeftButton);
     }
 
-    ScriptedPrompts* prompts = nullptr;
-    TfrmZelvo* w = nullptr;
 };
 
 void TestPictureWindow::init() {
-    prompts = new ScriptedPrompts;
-    w = new TfrmZelvo(*prompts, std::make_unique<ScriptedRandom>());
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    openWindow();
     paintNet();
 }
 
-void TestPictureWindow::cleanup() {
-    delete w;
-    delete prompts;
-}
+void TestPictureWindow::cleanup() { closeWindow(); }
 
 void TestPictureWindow::pictureAtStart() {
-    QCOMPARE(picture().size(), QSize(353, 128));
-    QCOMPARE(picture().format(), QImage::Format_RGB32);
+    QCOMPARE(pictureImage().size(), QSize(353, 128));
+    QCOMPARE(pictureImage().format(), QImage::Format_RGB32);
     verifyPictureFollowsNet();
     for (int row = 0; row < 8; ++row)
         for (int col = 0; col < 6; ++col)
-            if (zelvo::isNetCell(row, col)) QVERIFY2(numberInkIn(picture(), row, col) > 3, qPrintable(QStringLiteral("%1,%2").arg(row).arg(col)));
+            if (zelvo::isNetCell(row, col)) QVERIFY2(numberInkIn(pictureImage(), row, col) > 3, qPrintable(QStringLiteral("%1,%2").arg(row).arg(col)));
     // The background stays white (cells outside the net are white).
-    QCOMPARE(picture().pixelColor(0, 0), QColor(Qt::white));
+    QCOMPARE(pictureImage().pixelColor(0, 0), QColor(Qt::white));
     // Drawn transparently: the white background shows the window behind it.
-    const QImage shown = w->grab(QRect(w->picture()->mapTo(w, QPoint(0, 0)), QSize(353, 128))).toImage();
+    const QImage shown = w->grab(QRect(picture()->mapTo(w, QPoint(0, 0)), QSize(353, 128))).toImage();
     QCOMPARE(shown.pixelColor(0, 127), w->palette().color(QPalette::Window));
     const auto seed = zelvo::SeedPoints[2][2];
     QCOMPARE(shown.pixelColor(seed.x, seed.y), QColor(0, 0, 255));
 }
 
 void TestPictureWindow::pictureFollowsColumnShift() {
-    QTest::mouseClick(grid(), Qt::LeftButton, {}, NetGrid::cellRect(2, 0).center());
+    QTest::mouseClick(netView(), Qt::LeftButton, {}, NetView::cellRect({2, 0}).center());
     QTest::mouseClick(w->findChild<ShiftLabel*>(QStringLiteral("lbshup")), Qt::LeftButton);
     paintNet();
-    QCOMPARE(zelvo::colorIndexOf(w->model().cell(0, 2)), 3);  // the centre's sticker went up
+    QCOMPARE(zelvo::colorIndexOf(w->session().cell(0, 2)), 3);  // the centre's sticker went up
     verifyPictureFollowsNet();
     // The top face's sticker now carries number 1 of face 3 (code 13).
-    QVERIFY(numberInkIn(picture(), 0, 2) > 3);
+    QVERIFY(numberInkIn(pictureImage(), 0, 2) > 3);
 }
 
 void TestPictureWindow::showNumbersOffAndOn() {
@@ -143,12 +132,12 @@ void TestPictureWindow::showNumbersOffAndOn() {
     paintNet();
     for (int row = 0; row < 8; ++row)
         for (int col = 0; col < 6; ++col)
-            if (zelvo::isNetCell(row, col)) QCOMPARE(numberInkIn(picture(), row, col), 0);
+            if (zelvo::isNetCell(row, col)) QCOMPARE(numberInkIn(pictureImage(), row, col), 0);
     // No digit in any net cell either: the number area is plain cell colour.
-    const QImage net = grid()->grab().toImage();
+    const QImage net = netView()->grab().toImage();
     for (int row = 0; row < 8; ++row)
         for (int col = 0; col < 6; ++col) {
-            const QRect r = NetGrid::cellRect(col, row);
+            const QRect r = NetView::cellRect({col, row});
             const QRgb fill = net.pixel(r.left() + 38, r.top() + 38);
             for (int y = r.top() + 8; y < r.top() + 30; ++y)
                 for (int x = r.left() + 8; x < r.left() + 30; ++x) QCOMPARE(net.pixel(x, y), fill);
@@ -158,7 +147,7 @@ void TestPictureWindow::showNumbersOffAndOn() {
     action("mnuShowNumbers")->trigger();
     paintNet();
     QVERIFY(action("mnuShowNumbers")->isChecked());
-    QVERIFY(numberInkIn(picture(), 3, 3) > 3);
+    QVERIFY(numberInkIn(pictureImage(), 3, 3) > 3);
     verifyPictureFollowsNet();
 }
 
@@ -168,12 +157,12 @@ void TestPictureWindow::colourChosenWhileColoursTabShows() {
     chooseColorOnSwatch("shblue1", teal);
     QCOMPARE(prompts->colorDialogStarts, QList<QColor>{QColor(Qt::black)});
     QCOMPARE(swatch("shblue1")->grab().toImage().pixelColor(10, 10), teal);  // at once
-    QCOMPARE(w->model().faceColors()[3], 0x808000u);
-    QCOMPARE(pictureAtSeed(picture(), 2, 2), QColor(0, 0, 255));  // the picture waits
+    QCOMPARE(w->session().faceColors()[3], 0x808000u);
+    QCOMPARE(pictureAtSeed(pictureImage(), 2, 2), QColor(0, 0, 255));  // the picture waits
     showTab(0);
-    QCOMPARE(pictureAtSeed(picture(), 2, 2), teal);
+    QCOMPARE(pictureAtSeed(pictureImage(), 2, 2), teal);
     QCOMPARE(swatch("Shape2")->fill(), teal);
-    QCOMPARE(grid()->grab().toImage().pixelColor(NetGrid::cellRect(2, 2).topLeft() + QPoint(38, 38)), teal);
+    QCOMPARE(netView()->grab().toImage().pixelColor(NetView::cellRect({2, 2}).topLeft() + QPoint(38, 38)), teal);
     verifyPictureFollowsNet();
 
     // The dialog starts on the colour last chosen in it.
@@ -182,9 +171,9 @@ void TestPictureWindow::colourChosenWhileColoursTabShows() {
 }
 
 void TestPictureWindow::colourDialogCancelChangesNothing() {
-    const auto before = w->model().faceColors();
+    const auto before = w->session().faceColors();
     chooseColorOnSwatch("shred1", QColor());  // cancel
-    QCOMPARE(w->model().faceColors(), before);
+    QCOMPARE(w->session().faceColors(), before);
     QCOMPARE(swatch("shred1")->fill(), QColor(255, 0, 0));
     QCOMPARE(prompts->colorDialogStarts.size(), 1);
 }
@@ -192,33 +181,33 @@ void TestPictureWindow::colourDialogCancelChangesNothing() {
 void TestPictureWindow::whiteFaceKeepsOldFillUntilRestore() {
     chooseColorOnSwatch("shyellow1", QColor(Qt::white));
     paintNet();
-    QCOMPARE(grid()->grab().toImage().pixelColor(NetGrid::cellRect(2, 0).topLeft() + QPoint(38, 38)), QColor(Qt::white));
-    QCOMPARE(pictureAtSeed(picture(), 0, 2), QColor(255, 255, 0));  // white is not filled
+    QCOMPARE(netView()->grab().toImage().pixelColor(NetView::cellRect({2, 0}).topLeft() + QPoint(38, 38)), QColor(Qt::white));
+    QCOMPARE(pictureAtSeed(pictureImage(), 0, 2), QColor(255, 255, 0));  // white is not filled
     action("mnuShowNumbers")->trigger();
     action("mnuShowNumbers")->trigger();
     paintNet();
-    QCOMPARE(pictureAtSeed(picture(), 0, 2), QColor(Qt::white));  // restored and left unfilled
-    QCOMPARE(pictureAtSeed(picture(), 2, 2), QColor(0, 0, 255));
+    QCOMPARE(pictureAtSeed(pictureImage(), 0, 2), QColor(Qt::white));  // restored and left unfilled
+    QCOMPARE(pictureAtSeed(pictureImage(), 2, 2), QColor(0, 0, 255));
 }
 
 void TestPictureWindow::blackFaceJoinsTheLines() {
     chooseColorOnSwatch("shred1", QColor(Qt::black));
     paintNet();
-    QCOMPARE(pictureAtSeed(picture(), 2, 0), QColor(Qt::black));
+    QCOMPARE(pictureAtSeed(pictureImage(), 2, 0), QColor(Qt::black));
     chooseColorOnSwatch("shred1", QColor(255, 0, 0));
     paintNet();
-    QCOMPARE(pictureAtSeed(picture(), 2, 0), QColor(Qt::black));  // stays until restored
+    QCOMPARE(pictureAtSeed(pictureImage(), 2, 0), QColor(Qt::black));  // stays until restored
     action("mnuShowNumbers")->trigger();
     action("mnuShowNumbers")->trigger();
     paintNet();
-    QCOMPARE(pictureAtSeed(picture(), 2, 0), QColor(255, 0, 0));
+    QCOMPARE(pictureAtSeed(pictureImage(), 2, 0), QColor(255, 0, 0));
 }
 
 void TestPictureWindow::resetColors() {
     QCOMPARE(swatch("shgray1")->fill(), QColor(0xC0, 0xC0, 0xC0));  // silver at start
     chooseColorOnSwatch("shblue1", QColor(Qt::magenta));
     QTest::mouseClick(w->findChild<QWidget*>(QStringLiteral("btnresetcolors")), Qt::LeftButton);
-    QCOMPARE(w->model().faceColors(), zelvo::DefaultFaceColors);
+    QCOMPARE(w->session().faceColors(), zelvo::DefaultFaceColors);
     QCOMPARE(swatch("shblue1")->fill(), QColor(0, 0, 255));
     QCOMPARE(swatch("Shape2")->fill(), QColor(0, 0, 255));
     QCOMPARE(swatch("shgray1")->fill(), QColor(0xA0, 0xA0, 0xA0));
@@ -239,15 +228,15 @@ void TestPictureWindow::styleSaveAndOpenRoundTrip() {
 
     chooseColorOnSwatch("shgreen1", QColor(Qt::magenta));
     paintNet();
-    QCOMPARE(pictureAtSeed(picture(), 4, 2), QColor(Qt::magenta));
+    QCOMPARE(pictureAtSeed(pictureImage(), 4, 2), QColor(Qt::magenta));
     prompts->openAnswers.append(path);
     action("mnuOpenZelvoStyle")->trigger();
-    QCOMPARE(w->model().faceColors(), zelvo::DefaultFaceColors);
+    QCOMPARE(w->session().faceColors(), zelvo::DefaultFaceColors);
     QCOMPARE(swatch("shgreen1")->fill(), QColor(0, 128, 0));
     QCOMPARE(swatch("Shape3")->fill(), QColor(0, 128, 0));
     QCOMPARE(swatch("Shape4")->fill(), QColor(0xA0, 0xA0, 0xA0));
     // The picture was restored; the repaint fills it again.
-    QCOMPARE(pictureAtSeed(picture(), 4, 2), QColor(Qt::white));
+    QCOMPARE(pictureAtSeed(pictureImage(), 4, 2), QColor(Qt::white));
     paintNet();
     verifyPictureFollowsNet();
 
@@ -256,7 +245,7 @@ void TestPictureWindow::styleSaveAndOpenRoundTrip() {
     prompts->openAnswers.append(data);
     action("mnuOpenZelvoStyle")->trigger();
     QCOMPARE(prompts->messages.last(), QStringLiteral("Invalid file"));
-    QCOMPARE(w->model().faceColors(), zelvo::DefaultFaceColors);
+    QCOMPARE(w->session().faceColors(), zelvo::DefaultFaceColors);
 }
 
 void TestPictureWindow::styleWithColourZeroNotWhite() {
@@ -266,22 +255,22 @@ void TestPictureWindow::styleWithColourZeroNotWhite() {
     action("mnuOpenZelvoStyle")->trigger();
     paintNet();
     // Cells outside the net fill the background from (0,0), without numbers.
-    QCOMPARE(picture().pixelColor(0, 0), QColor(Qt::magenta));
-    QCOMPARE(picture().pixelColor(352, 127), QColor(Qt::magenta));
-    QCOMPARE(picture().pixelColor(0, 127), QColor(Qt::magenta));
-    QCOMPARE(numberInkIn(picture(), 0, 0), 0);
+    QCOMPARE(pictureImage().pixelColor(0, 0), QColor(Qt::magenta));
+    QCOMPARE(pictureImage().pixelColor(352, 127), QColor(Qt::magenta));
+    QCOMPARE(pictureImage().pixelColor(0, 127), QColor(Qt::magenta));
+    QCOMPARE(numberInkIn(pictureImage(), 0, 0), 0);
     verifyPictureFollowsNet();
     // Still drawn transparently: the bottom-left colour is not drawn.
-    const QImage shown = w->grab(QRect(w->picture()->mapTo(w, QPoint(0, 0)), QSize(353, 128))).toImage();
+    const QImage shown = w->grab(QRect(picture()->mapTo(w, QPoint(0, 0)), QSize(353, 128))).toImage();
     QCOMPARE(shown.pixelColor(0, 0), w->palette().color(QPalette::Window));
     const auto seed = zelvo::SeedPoints[2][2];
     QCOMPARE(shown.pixelColor(seed.x, seed.y), QColor(0, 0, 255));
-    QCOMPARE(grid()->grab().toImage().pixelColor(NetGrid::cellRect(0, 0).topLeft() + QPoint(25, 25)), QColor(Qt::magenta));
+    QCOMPARE(netView()->grab().toImage().pixelColor(NetView::cellRect({0, 0}).topLeft() + QPoint(25, 25)), QColor(Qt::magenta));
 }
 
 void TestPictureWindow::mouseReadOut() {
     auto* label3 = w->findChild<QLabel*>(QStringLiteral("Label3"));
-    CubePicture* image = w->picture();
+    CubePicture* image = picture();
     auto moveTo = [&](QPoint pos, Qt::MouseButtons buttons) {
         QMouseEvent move(QEvent::MouseMove, pos, image->mapToGlobal(pos), Qt::NoButton, buttons, Qt::NoModifier);
         QApplication::sendEvent(image, &move);
@@ -300,11 +289,6 @@ void TestPictureWindow::mouseReadOut() {
     QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(-15, -30));
 }
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    setupApplication(app);
-    TestPictureWindow test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZELVO_WINDOW_TEST_MAIN(TestPictureWindow)
 
 #include "tst_picture_window.moc"

@@ -9,13 +9,11 @@
 
 #include "scriptedprompts.h"
 #include "solver/solver.h"
-#include "ui/UntMain.h"
-#include "ui/appsetup.h"
+#include "windowfixture.h"
 #include "ui/logview.h"
-#include "ui/netgrid.h"
 #include "ui/widgets.h"
 
-class TestSolveWindow : public QObject {
+class TestSolveWindow : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -35,20 +33,9 @@ private slots:
     void plainArrowsStillNavigate();
 
 private:
-    QAction* action(const char* name) const { return w->findChild<QAction*>(QString::fromLatin1(name)); }
-    NetGrid* grid() const { return w->findChild<NetGrid*>(QStringLiteral("GdZelvo")); }
-    QStringList logEntries() const {
-        QStringList out;
-        const auto& m = w->model();
-        for (int r = 1; r <= 49 && m.hasEntry(r); ++r)
-            out << QString::fromStdString(m.logCell(r, 1) + " " + m.logCell(r, 2));
-        return out;
-    }
+    QAction* action(const char* name) const { return find<QAction>(name); }
     void clickLabel(const char* name) {
         QTest::mouseClick(w->findChild<ShiftLabel*>(QString::fromLatin1(name)), Qt::LeftButton);
-    }
-    void clickCell(int col, int row) {
-        QTest::mouseClick(grid(), Qt::LeftButton, {}, NetGrid::cellRect(col, row).center());
     }
     // A few hand moves from the start layout.
     void scrambleByHand() {
@@ -60,21 +47,11 @@ private:
         clickLabel("lbshdn");  // 4 DN
     }
 
-    ScriptedPrompts* prompts = nullptr;
-    TfrmZelvo* w = nullptr;
 };
 
-void TestSolveWindow::init() {
-    prompts = new ScriptedPrompts;
-    w = new TfrmZelvo(*prompts, std::make_unique<ScriptedRandom>());
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-}
+void TestSolveWindow::init() { openWindow(); }
 
-void TestSolveWindow::cleanup() {
-    delete w;
-    delete prompts;
-}
+void TestSolveWindow::cleanup() { closeWindow(); }
 
 void TestSolveWindow::solveMenuItems() {
     const auto menus = w->menuBar()->actions();
@@ -87,21 +64,21 @@ void TestSolveWindow::solveMenuItems() {
 
 void TestSolveWindow::solveCube() {
     scrambleByHand();
-    const auto expected = zelvo::solveNet(w->model().net());
+    const auto expected = zelvo::solveNet(w->session().net());
     QVERIFY(expected && !expected->empty());
     action("mnuSolveCube")->trigger();
-    QVERIFY(w->model().net() == zelvo::DefaultNet);
+    QVERIFY(w->session().net() == zelvo::DefaultNet);
     QCOMPARE(prompts->messages, QStringList{QStringLiteral("Solved in %1 moves").arg(expected->size())});
     // The solution's moves are logged after the hand moves, as the log writes them.
     const QStringList log = logEntries();
     QCOMPARE(log.size(), 4 + int(expected->size()));
     for (std::size_t i = 0; i < expected->size(); ++i)
         QCOMPARE(log[4 + int(i)], QString::fromStdString(zelvo::formatSolution({(*expected)[i]})));
-    QCOMPARE(grid()->grab().toImage().pixelColor(NetGrid::cellRect(2, 2).topLeft() + QPoint(38, 38)), QColor(0, 0, 255));
+    QCOMPARE(netView()->grab().toImage().pixelColor(NetView::cellRect({2, 2}).topLeft() + QPoint(38, 38)), QColor(0, 0, 255));
 
     // Undo all takes the cube back through the solution and the hand moves.
     QTest::mouseClick(w->findChild<QWidget*>(QStringLiteral("btnundoall")), Qt::LeftButton);
-    QVERIFY(w->model().net() == zelvo::DefaultNet);
+    QVERIFY(w->session().net() == zelvo::DefaultNet);
     QVERIFY(logEntries().isEmpty());
 }
 
@@ -115,22 +92,22 @@ void TestSolveWindow::solveWhenSolved() {
 
 void TestSolveWindow::hintPerformsFirstMove() {
     scrambleByHand();
-    const auto before = zelvo::solveNet(w->model().net());
+    const auto before = zelvo::solveNet(w->session().net());
     QVERIFY(before);
     action("mnuHint")->trigger();
     QVERIFY(prompts->messages.isEmpty());
     QCOMPARE(logEntries().size(), 5);
     QCOMPARE(logEntries().last(), QString::fromStdString(zelvo::formatSolution({before->front()})));
-    const auto after = zelvo::solveNet(w->model().net());
+    const auto after = zelvo::solveNet(w->session().net());
     QVERIFY(after);
     QCOMPARE(after->size(), before->size() - 1);
     // The current cell went to the move's ring, as undo places moves.
-    QCOMPARE(w->model().current(), (zelvo::GridCell{before->front().index - 1, before->front().index - 1}));
+    QCOMPARE(w->session().current(), (zelvo::GridCell{before->front().index - 1, before->front().index - 1}));
 }
 
 void TestSolveWindow::showSolutionChangesNothing() {
     scrambleByHand();
-    const zelvo::Net net = w->model().net();
+    const zelvo::Net net = w->session().net();
     const auto solution = zelvo::solveNet(net);
     QVERIFY(solution);
     action("mnuShowSolution")->trigger();
@@ -139,7 +116,7 @@ void TestSolveWindow::showSolutionChangesNothing() {
                                        .arg(QString::fromStdString(zelvo::formatSolution(*solution)))
                                        .arg(solution->size()));
     QVERIFY(prompts->messages[0].contains(QRegularExpression(QStringLiteral("^[34] (LT|RT|UP|DN)(, [34] (LT|RT|UP|DN))* \\("))));
-    QVERIFY(w->model().net() == net);
+    QVERIFY(w->session().net() == net);
     QCOMPARE(logEntries().size(), 4);
 }
 
@@ -164,36 +141,36 @@ void TestSolveWindow::shortcutsPerformMoves() {
     QTRY_VERIFY(target->hasFocus());
     QTest::keyClick(target, Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(logEntries(), QStringList{entry});
-    QCOMPARE(w->model().current(), (zelvo::GridCell{3, 3}));  // the keys did not navigate
+    QCOMPARE(w->session().current(), (zelvo::GridCell{3, 3}));  // the keys did not navigate
 }
 
 void TestSolveWindow::shortcutGuardMessage() {
     clickCell(0, 0);
-    QTest::keyClick(grid(), Qt::Key_Left, Qt::ControlModifier);
-    QTest::keyClick(grid(), Qt::Key_Up, Qt::ControlModifier);
+    QTest::keyClick(netView(), Qt::Key_Left, Qt::ControlModifier);
+    QTest::keyClick(netView(), Qt::Key_Up, Qt::ControlModifier);
     QCOMPARE(prompts->messages, (QStringList{"you must select rows 3 or 4 only", "you must select columns 3 or 4 only"}));
     QVERIFY(logEntries().isEmpty());
 }
 
 void TestSolveWindow::undoShortcuts() {
-    grid()->setFocus();
-    QTest::keyClick(grid(), Qt::Key_Left, Qt::ControlModifier);
-    QTest::keyClick(grid(), Qt::Key_Up, Qt::ControlModifier);
-    QTest::keyClick(grid(), Qt::Key_Down, Qt::ControlModifier);
+    netView()->setFocus();
+    QTest::keyClick(netView(), Qt::Key_Left, Qt::ControlModifier);
+    QTest::keyClick(netView(), Qt::Key_Up, Qt::ControlModifier);
+    QTest::keyClick(netView(), Qt::Key_Down, Qt::ControlModifier);
     QCOMPARE(logEntries().size(), 3);
-    QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(netView(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(logEntries(), (QStringList{"4 LT", "4 UP"}));
-    QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(netView(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(logEntries().isEmpty());
-    QVERIFY(w->model().net() == zelvo::DefaultNet);
+    QVERIFY(w->session().net() == zelvo::DefaultNet);
     // The tooltips name the keys.
     QVERIFY(w->findChild<QWidget*>(QStringLiteral("lbshleft"))->toolTip().contains(QStringLiteral("Ctrl+Left")));
     QVERIFY(w->findChild<QWidget*>(QStringLiteral("btnundoall"))->toolTip().contains(QStringLiteral("Ctrl+Shift+Z")));
 }
 
 void TestSolveWindow::scramblerEditKeepsItsKeys() {
-    grid()->setFocus();
-    QTest::keyClick(grid(), Qt::Key_Left, Qt::ControlModifier);
+    netView()->setFocus();
+    QTest::keyClick(netView(), Qt::Key_Left, Qt::ControlModifier);
     auto* edit = w->findChild<QLineEdit*>(QStringLiteral("edtrandom"));
     edit->setFocus();
     QTRY_VERIFY(edit->hasFocus());
@@ -205,17 +182,12 @@ void TestSolveWindow::scramblerEditKeepsItsKeys() {
 }
 
 void TestSolveWindow::plainArrowsStillNavigate() {
-    grid()->setFocus();
-    QTest::keyClick(grid(), Qt::Key_Left);
-    QCOMPARE(w->model().current(), (zelvo::GridCell{2, 3}));
+    netView()->setFocus();
+    QTest::keyClick(netView(), Qt::Key_Left);
+    QCOMPARE(w->session().current(), (zelvo::GridCell{2, 3}));
     QVERIFY(logEntries().isEmpty());
 }
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    setupApplication(app);
-    TestSolveWindow test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZELVO_WINDOW_TEST_MAIN(TestSolveWindow)
 
 #include "tst_solve_window.moc"

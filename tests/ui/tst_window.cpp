@@ -8,16 +8,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "scriptedprompts.h"
-#include "ui/UntMain.h"
-#include "ui/appsetup.h"
+#include "windowfixture.h"
 #include "ui/logview.h"
-#include "ui/netgrid.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -48,7 +47,7 @@ void writeAll(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
-class TestWindow : public QObject {
+class TestWindow : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -68,6 +67,7 @@ private slots:
     void netNavigationKeys();
     void dragSelectsAndOtherButtonsDoNot();
     void logViewSelectedCellIsWhiteBox();
+    void logShowsEntryNumbersWhole();
     void scramblerEdit();
     void scramblerSwallowsEditingShortcuts_data();
     void scramblerSwallowsEditingShortcuts();
@@ -80,49 +80,13 @@ private slots:
     void hoverLook();
 
 private:
-    QImage netImage() const { return grid()->grab().toImage(); }
-    QColor cellColor(int col, int row) const {
-        // Sample away from the number and the frame.
-        const QRect r = NetGrid::cellRect(col, row);
-        return netImage().pixelColor(r.left() + 38, r.top() + 38);
-    }
-    NetGrid* grid() const { return w->findChild<NetGrid*>(QStringLiteral("GdZelvo")); }
-    ShiftLabel* label(const char* name) const { return w->findChild<ShiftLabel*>(QString::fromLatin1(name)); }
-    QPushButton* button(const char* name) const { return w->findChild<QPushButton*>(QString::fromLatin1(name)); }
-    QString logText(int row, int col) const {
-        auto* view = w->findChild<LogView*>(QStringLiteral("gdActs"));
-        return view->model()->index(row - 1, col).data().toString();
-    }
-    QStringList logEntries() const {
-        QStringList out;
-        for (int r = 1; r <= 49 && !logText(r, 0).isEmpty(); ++r) out << logText(r, 1) + ' ' + logText(r, 2);
-        return out;
-    }
-    void clickCell(int col, int row) {
-        QTest::mouseClick(grid(), Qt::LeftButton, {}, NetGrid::cellRect(col, row).center());
-    }
-    void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
-
-    ScriptedPrompts* prompts = nullptr;
-    ScriptedRandom* random = nullptr;
-    TfrmZelvo* w = nullptr;
+    ShiftLabel* label(const char* name) const { return find<ShiftLabel>(name); }
+    QPushButton* button(const char* name) const { return find<QPushButton>(name); }
 };
 
-void TestWindow::init() {
-    prompts = new ScriptedPrompts;
-    auto rnd = std::make_unique<ScriptedRandom>();
-    random = rnd.get();
-    w = new TfrmZelvo(*prompts, std::move(rnd));
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-}
+void TestWindow::init() { openWindow(); }
 
-void TestWindow::cleanup() {
-    delete w;
-    delete prompts;
-    w = nullptr;
-    prompts = nullptr;
-}
+void TestWindow::cleanup() { closeWindow(); }
 
 void TestWindow::startState() {
     QCOMPARE(w->windowTitle(), QStringLiteral("Zelvo Cube Simulator"));
@@ -130,7 +94,7 @@ void TestWindow::startState() {
     for (int row = 0; row < 8; ++row) {
         for (int col = 0; col < 6; ++col) {
             const int code = zelvo::DefaultNet[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-            const QRect r = NetGrid::cellRect(col, row);
+            const QRect r = NetView::cellRect({col, row});
             QCOMPARE(img.pixelColor(r.left() + 38, r.top() + 38), faceColor(code % 10));
             // A number in black near +10,+10 on sticker cells only.
             bool dark = false;
@@ -148,7 +112,7 @@ void TestWindow::startState() {
     QCOMPARE(img.pixelColor(50, 20), QColor(0xC0, 0xC0, 0xC0));
     QCOMPARE(img.pixelColor(20, 50), QColor(0xC0, 0xC0, 0xC0));
     QCOMPARE(img.pixelColor(310, 20), QColor(240, 251, 255));
-    QCOMPARE(w->model().current(), (zelvo::GridCell{3, 3}));
+    QCOMPARE(w->session().current(), (zelvo::GridCell{3, 3}));
     QVERIFY(logEntries().isEmpty());
     auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     QCOMPARE(tabs->currentIndex(), 0);
@@ -229,11 +193,11 @@ void TestWindow::menuAndTabOrder() {
 
 void TestWindow::clickCellThenShiftLeft() {
     clickCell(1, 2);
-    QCOMPARE(w->model().current(), (zelvo::GridCell{1, 2}));
+    QCOMPARE(w->session().current(), (zelvo::GridCell{1, 2}));
     // The frame moved with the click.
     const QImage img = netImage();
-    QCOMPARE(img.pixelColor(NetGrid::cellRect(1, 2).left(), NetGrid::cellRect(1, 2).top() + 25), QColor(Qt::black));
-    QVERIFY(img.pixelColor(NetGrid::cellRect(3, 3).left(), NetGrid::cellRect(3, 3).top() + 25) != QColor(Qt::black));
+    QCOMPARE(img.pixelColor(NetView::cellRect({1, 2}).left(), NetView::cellRect({1, 2}).top() + 25), QColor(Qt::black));
+    QVERIFY(img.pixelColor(NetView::cellRect({3, 3}).left(), NetView::cellRect({3, 3}).top() + 25) != QColor(Qt::black));
 
     click(label("lbshleft"));
     // Row 2 became 13 23 14 24 46 36, row 7 is 0 0 22 12 0 0.
@@ -272,15 +236,15 @@ void TestWindow::guardMessages() {
     QFETCH(QString, labelName);
     QFETCH(QString, message);
     clickCell(col, row);
-    const zelvo::Net before = w->model().net();
+    const zelvo::Net before = w->session().net();
     click(label(labelName.toLatin1().constData()));
     if (message.isEmpty()) {
         QVERIFY(prompts->messages.isEmpty());
-        QVERIFY(w->model().net() != before);
+        QVERIFY(w->session().net() != before);
         QCOMPARE(logEntries().size(), 1);
     } else {
         QCOMPARE(prompts->messages, QStringList{message});
-        QVERIFY(w->model().net() == before);
+        QVERIFY(w->session().net() == before);
         QVERIFY(logEntries().isEmpty());
     }
 }
@@ -296,10 +260,10 @@ void TestWindow::doubleClickPerformsTwoMoves() {
     QTest::mouseRelease(rt, Qt::LeftButton, {}, at);
     QCOMPARE(logEntries(), (QStringList{"4 RT", "4 RT"}));
     // Two right moves on ring 3 equal two left moves.
-    zelvo::Zelvo expected;
-    expected.shiftRowLeft();
-    expected.shiftRowLeft();
-    QVERIFY(w->model().net() == expected.net());
+    zelvo::Session expected;
+    expected.applyRingMove(zelvo::MoveDirection::Left);
+    expected.applyRingMove(zelvo::MoveDirection::Left);
+    QVERIFY(w->session().net() == expected.net());
 }
 
 void TestWindow::undoUndoAllClearReset() {
@@ -310,24 +274,24 @@ void TestWindow::undoUndoAllClearReset() {
 
     click(button("btnundo"));
     QCOMPARE(logEntries(), QStringList{"4 LT"});
-    QCOMPARE(w->model().current(), (zelvo::GridCell{2, 2}));
+    QCOMPARE(w->session().current(), (zelvo::GridCell{2, 2}));
     click(button("btnundoall"));
     QVERIFY(logEntries().isEmpty());
-    QVERIFY(w->model().net() == zelvo::DefaultNet);
+    QVERIFY(w->session().net() == zelvo::DefaultNet);
     QCOMPARE(cellColor(2, 2), kBlue);
-    QCOMPARE(w->model().current(), (zelvo::GridCell{3, 3}));
+    QCOMPARE(w->session().current(), (zelvo::GridCell{3, 3}));
 
     click(label("lbshdn"));
     click(button("btnclr"));
     QVERIFY(logEntries().isEmpty());
-    QVERIFY(w->model().net() != zelvo::DefaultNet);  // clear keeps the cube
+    QVERIFY(w->session().net() != zelvo::DefaultNet);  // clear keeps the cube
 
     click(label("lbshrt"));
     w->findChild<QAction*>(QStringLiteral("mnuResetcube"))->trigger();
     QVERIFY(logEntries().isEmpty());
-    QVERIFY(w->model().net() == zelvo::DefaultNet);
+    QVERIFY(w->session().net() == zelvo::DefaultNet);
     QCOMPARE(cellColor(3, 2), kBlue);
-    QCOMPARE(w->model().current(), (zelvo::GridCell{3, 3}));  // reset keeps the current cell
+    QCOMPARE(w->session().current(), (zelvo::GridCell{3, 3}));  // reset keeps the current cell
     QVERIFY(prompts->messages.isEmpty() && prompts->errors.isEmpty());
 }
 
@@ -353,23 +317,23 @@ void TestWindow::netNavigationKeys() {
     QFETCH(int, modifiers);
     QFETCH(int, col);
     QFETCH(int, row);
-    grid()->setFocus();
-    QTest::keyClick(grid(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(w->model().current(), (zelvo::GridCell{col, row}));
-    const QRect r = NetGrid::cellRect(col, row);
+    netView()->setFocus();
+    QTest::keyClick(netView(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(w->session().current(), (zelvo::GridCell{col, row}));
+    const QRect r = NetView::cellRect({col, row});
     QCOMPARE(netImage().pixelColor(r.left(), r.top() + 25), QColor(Qt::black));
 }
 
 void TestWindow::dragSelectsAndOtherButtonsDoNot() {
-    QTest::mousePress(grid(), Qt::LeftButton, {}, NetGrid::cellRect(0, 0).center());
-    QMouseEvent move(QEvent::MouseMove, NetGrid::cellRect(4, 6).center(), grid()->mapToGlobal(NetGrid::cellRect(4, 6).center()),
+    QTest::mousePress(netView(), Qt::LeftButton, {}, NetView::cellRect({0, 0}).center());
+    QMouseEvent move(QEvent::MouseMove, NetView::cellRect({4, 6}).center(), netView()->mapToGlobal(NetView::cellRect({4, 6}).center()),
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(grid(), &move);
-    QTest::mouseRelease(grid(), Qt::LeftButton, {}, NetGrid::cellRect(4, 6).center());
-    QCOMPARE(w->model().current(), (zelvo::GridCell{4, 6}));
-    QTest::mouseClick(grid(), Qt::RightButton, {}, NetGrid::cellRect(1, 1).center());
-    QCOMPARE(w->model().current(), (zelvo::GridCell{4, 6}));
-    QVERIFY(grid()->hasFocus());
+    QApplication::sendEvent(netView(), &move);
+    QTest::mouseRelease(netView(), Qt::LeftButton, {}, NetView::cellRect({4, 6}).center());
+    QCOMPARE(w->session().current(), (zelvo::GridCell{4, 6}));
+    QTest::mouseClick(netView(), Qt::RightButton, {}, NetView::cellRect({1, 1}).center());
+    QCOMPARE(w->session().current(), (zelvo::GridCell{4, 6}));
+    QVERIFY(netView()->hasFocus());
 }
 
 void TestWindow::logViewSelectedCellIsWhiteBox() {
@@ -391,7 +355,10 @@ void TestWindow::logViewSelectedCellIsWhiteBox() {
     QCOMPARE(img.pixelColor(other.center().x(), other.bottom() + 1), QColor(0xC0, 0xC0, 0xC0));
     const QImage header = view->horizontalHeader()->grab().toImage();
     QCOMPARE(header.pixelColor(5, header.height() - 1), QColor(Qt::black));
-    QCOMPARE(header.pixelColor(17, 5), QColor(Qt::black));
+    // Columns 18, 23 and 25 pixels wide, each plus its line.
+    QCOMPARE(header.pixelColor(18, 5), QColor(Qt::black));
+    QVERIFY(header.pixelColor(17, 5) != QColor(Qt::black));
+    QCOMPARE(header.pixelColor(18 + 1 + 23, 5), QColor(Qt::black));
     // With the keyboard focus, a focus frame goes around the current cell.
     view->setFocus();
     QTRY_VERIFY(view->hasFocus());
@@ -400,10 +367,46 @@ void TestWindow::logViewSelectedCellIsWhiteBox() {
     for (int x = r.left() + 1; x < r.right(); ++x)
         if (focused.pixelColor(x, r.top() + 1) != QColor(Qt::white)) frame = true;
     QVERIFY(frame);
-    QCOMPARE(view->columnWidth(0), 18);
-    QCOMPARE(view->columnWidth(1), 23);
-    QCOMPARE(view->columnWidth(2), 25);
-    QCOMPARE(view->rowHeight(0), 15);
+    // Each cell plus its one-pixel line.
+    QCOMPARE(view->columnWidth(0), 18 + 1);
+    QCOMPARE(view->columnWidth(1), 23 + 1);
+    QCOMPARE(view->columnWidth(2), 25 + 1);
+    QCOMPARE(view->rowHeight(0), 15 + 1);
+}
+
+// Entry numbers 10 and up show whole (no elision), in cells of 18, 23 and 25
+// by 15 pixels, and a cell's text stays put when it is selected.
+void TestWindow::logShowsEntryNumbersWhole() {
+    clickCell(2, 2);
+    for (int i = 0; i < 12; ++i) click(label("lbshleft"));
+    auto* view = logView();
+    const QModelIndex ten = view->model()->index(9, 0);
+    QCOMPARE(ten.data().toString(), QStringLiteral("10"));
+    view->scrollTo(ten);
+    QCoreApplication::processEvents();
+    const QRect r = view->visualRect(ten);
+    QCOMPARE(r.size(), QSize(18, 15));
+    QCOMPARE(view->visualRect(view->model()->index(9, 1)).size(), QSize(23, 15));
+    QCOMPARE(view->visualRect(view->model()->index(9, 2)).size(), QSize(25, 15));
+    QCOMPARE(view->visualRect(view->model()->index(10, 0)).top(), r.top() + 16);
+
+    // What "10" looks like: black on white, 2 pixels in from the corner.
+    QImage expected(r.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter p(&expected);
+        p.setFont(view->font());
+        p.setPen(Qt::black);
+        p.drawText(QRect(QPoint(2, 2), r.size()), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("10"));
+    }
+    const QImage shown = view->viewport()->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, expected);
+
+    view->setCurrentIndex(ten);
+    view->clearFocus();
+    QCoreApplication::processEvents();
+    const QImage selected = view->viewport()->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(selected, expected);
 }
 
 void TestWindow::scramblerEdit() {
@@ -420,7 +423,7 @@ void TestWindow::scramblerEdit() {
     QTest::keyClicks(edit, QStringLiteral("1"));
     QCOMPARE(edit->text(), QStringLiteral("1"));
     QCOMPARE(logEntries(), (QStringList{"3 LT", "3 LT"}));
-    QCOMPARE(w->model().current(), (zelvo::GridCell{2, 2}));
+    QCOMPARE(w->session().current(), (zelvo::GridCell{2, 2}));
 
     QTest::keyClick(edit, Qt::Key_Backspace);
     QCOMPARE(edit->text(), QString());
@@ -457,7 +460,7 @@ void TestWindow::saveThenOpenRoundTrip() {
     click(label("lbshleft"));
     clickCell(2, 1);
     click(label("lbshdn"));
-    const zelvo::Net saved = w->model().net();
+    const zelvo::Net saved = w->session().net();
     prompts->saveAnswers.append(path);
     w->findChild<QAction*>(QStringLiteral("mnusavZelvodata"))->trigger();
     QCOMPARE(prompts->messages, QStringList{"File(Zelvo data) was saved"});
@@ -467,7 +470,7 @@ void TestWindow::saveThenOpenRoundTrip() {
     click(label("lbshup"));
     prompts->openAnswers.append(path);
     w->findChild<QAction*>(QStringLiteral("mnuOpenZelvodata"))->trigger();
-    QVERIFY(w->model().net() == saved);
+    QVERIFY(w->session().net() == saved);
     QCOMPARE(logEntries(), (QStringList{"4 LT", "3 DN"}));
     QCOMPARE(cellColor(2, 0), faceColor(saved[0][2] % 10));
     QVERIFY(prompts->errors.isEmpty());
@@ -528,7 +531,7 @@ void TestWindow::errorDisplayFullStopRule_data() {
 void TestWindow::errorDisplayFullStopRule() {
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    QCOMPARE(errorDisplayText(message), shown);
+    QCOMPARE(zelvo::ui::errorDisplayText(message), shown);
 }
 
 void TestWindow::hoverLook() {
@@ -547,11 +550,6 @@ void TestWindow::hoverLook() {
     QVERIFY(logEntries().isEmpty());  // hovering never moves
 }
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    setupApplication(app);
-    TestWindow test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZELVO_WINDOW_TEST_MAIN(TestWindow)
 
 #include "tst_window.moc"

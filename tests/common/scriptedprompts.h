@@ -4,10 +4,9 @@
 #include <QStringList>
 #include <deque>
 
-#include "model/zelvo.h"
 #include "ui/prompts.h"
 
-class ScriptedPrompts final : public Prompts {
+class ScriptedPrompts final : public zelvo::ui::Prompts {
 public:
     // Answers given in order; a null string, an invalid colour or an empty
     // queue answers "cancel".
@@ -37,7 +36,7 @@ public:
         return answer;
     }
     void message(QWidget*, const QString& text) override { messages << text; }
-    void error(QWidget*, const QString& text) override { errors << errorDisplayText(text); }
+    void error(QWidget*, const QString& text) override { errors << zelvo::ui::errorDisplayText(text); }
 
 private:
     static std::optional<QString> nextFile(QStringList& answers) {
@@ -46,22 +45,4 @@ private:
         if (answer.isNull()) return std::nullopt;
         return answer;
     }
-};
-
-// Random bits read from a script; after the script, zeros.
-class ScriptedRandom final : public zelvo::RandomSource {
-public:
-    explicit ScriptedRandom(std::deque<bool> bits = {}) : bits_(std::move(bits)) {}
-    void reseed() override { ++reseeds; }
-    bool bit() override {
-        if (bits_.empty()) return false;
-        const bool b = bits_.front();
-        bits_.pop_front();
-        return b;
-    }
-    void script(std::deque<bool> bits) { bits_ = std::move(bits); }
-    int reseeds = 0;
-
-private:
-    std::deque<bool> bits_;
 };

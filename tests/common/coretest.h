@@ -1,4 +1,4 @@
-// Small helpers shared by the core's test executables.
+// Small helpers shared by the test executables of the core.
 #pragma once
 
 #include <QMetaType>
@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "model/error.h"
-#include "model/zelvo.h"
+#include "scriptedrandom.h"
+#include "session/session.h"
 
 Q_DECLARE_METATYPE(zelvo::Net)
 Q_DECLARE_METATYPE(zelvo::MoveDirection)
@@ -56,7 +57,7 @@ inline zelvo::Net distinctNet() {
 
 // The filled log rows as "number index direction" texts, row 1 first; stops
 // at the last filled row, so a gap shows as an entry "| |".
-inline QStringList logEntries(const zelvo::Zelvo& model) {
+inline QStringList logEntries(const zelvo::Session& model) {
     QStringList entries;
     for (int r = 1; r <= model.lastEntryRow(); ++r)
         entries << QString::fromStdString(model.logCell(r, 0) + "|" + model.logCell(r, 1) + "|" +
@@ -65,7 +66,7 @@ inline QStringList logEntries(const zelvo::Zelvo& model) {
 }
 
 // Every cell of the log, row 0 included, as one text (for "nothing changed").
-inline QString logDump(const zelvo::Zelvo& model) {
+inline QString logDump(const zelvo::Session& model) {
     QStringList rows;
     for (int r = 0; r < zelvo::kLogRows; ++r)
         rows << QString::fromStdString(model.logCell(r, 0) + "|" + model.logCell(r, 1) + "|" + model.logCell(r, 2));
@@ -76,41 +77,23 @@ inline QString cellText(zelvo::GridCell cell) {
     return QStringLiteral("col %1, row %2").arg(cell.col).arg(cell.row);
 }
 
-class CountingObserver : public zelvo::ModelObserver {
+// Counts the session's notices of each kind.
+class CountingObserver : public zelvo::SessionObserver {
 public:
-    void netRepaintRequested() override { ++repaints; }
+    void netChanged() override { ++netChanges; }
     void currentCellChanged() override { ++cellChanges; }
-    void logChanged() override { ++logChanges; }
-    void logScrolledToTop() override { ++scrolls; }
-    int repaints = 0;
+    void logRowsChanged(int first, int last) override {
+        ++logChanges;
+        changedRows.append(QStringLiteral("%1-%2").arg(first).arg(last));
+    }
+    void logReset() override { ++resets; }
+    void colorsChanged() override { ++colorChanges; }
+    int netChanges = 0;
     int cellChanges = 0;
     int logChanges = 0;
-    int scrolls = 0;
-};
-
-// Plays back a fixed list of bits; remembers how it was used.
-class ScriptedRandom : public zelvo::RandomSource {
-public:
-    explicit ScriptedRandom(std::vector<bool> bits) : bits_(std::move(bits)) {}
-    void reseed() override {
-        ++reseeds;
-        if (bitsTaken > 0) bitBeforeReseed = true;
-    }
-    bool bit() override {
-        if (reseeds == 0) bitBeforeReseed = true;
-        if (bitsTaken >= bits_.size()) {
-            overrun = true;
-            return false;
-        }
-        return bits_[bitsTaken++];
-    }
-    int reseeds = 0;
-    std::size_t bitsTaken = 0;
-    bool overrun = false;
-    bool bitBeforeReseed = false;
-
-private:
-    std::vector<bool> bits_;
+    QStringList changedRows;
+    int resets = 0;
+    int colorChanges = 0;
 };
 
 // Runs `f` and returns the text of the ZelvoError it threw, or "" when it
