@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds, then runs the program, the tests or the
-# benchmarks. Usage: ./zelvo.sh run | test | bench
+# benchmarks, or makes the Debian package.
+# Usage: ./zelvo.sh run | test | test-asan | fuzz | bench | package | check-install
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
           fonts-dejavu-core fonts-wine xvfb xauth xdotool x11-utils imagemagick
-          clang libclang-rt-14-dev libbenchmark-dev valgrind)
+          clang libclang-rt-14-dev libbenchmark-dev valgrind
+          desktop-file-utils appstream shared-mime-info libfile-mimeinfo-perl
+          libglib2.0-bin dpkg-dev file)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -54,8 +57,18 @@ case "$cmd" in
     build bench
     bench/run_benchmarks.sh build/bench
     ;;
+  package)
+    build default
+    rm -rf build/package
+    cpack -G DEB --config build/default/CPackConfig.cmake -B build/package
+    ls build/package/*.deb
+    ;;
+  check-install)
+    build default
+    tests/install/check_install.sh build/default
+    ;;
   *)
-    echo "usage: $0 run | test | test-asan | fuzz | bench" >&2
+    echo "usage: $0 run | test | test-asan | fuzz | bench | package | check-install" >&2
     exit 2
     ;;
 esac
