@@ -6,7 +6,8 @@ cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
           fonts-dejavu-core fonts-wine xvfb xauth xdotool x11-utils imagemagick
-          clang libclang-rt-14-dev libbenchmark-dev valgrind)
+          clang libclang-rt-14-dev libbenchmark-dev valgrind
+          libx11-dev libxdamage-dev libxfixes-dev)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -93,8 +93,10 @@ void addMenu(QMenuBar* bar, const QString& title, std::initializer_list<const ch
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+// Named and not inlined as the program's, so that profiles of the two line
+// up (bench/ui/profile_startup.sh compares functions by name).
+[[gnu::noinline]] void setupApplication(QApplication& app);
+void setupApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("ZelvoCube"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zelvo Cube Simulator"));
     QApplication::setApplicationVersion(QStringLiteral("2.5.0.2"));
@@ -102,8 +104,12 @@ int main(int argc, char* argv[]) {
         for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
             if (QFile::exists(QString::fromLatin1(file))) QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     }
+    (void)app;
+}
 
-    QMainWindow window;
+// The window's contents, built in one named function for the same reason.
+[[gnu::noinline]] void buildWindow(QMainWindow& window);
+void buildWindow(QMainWindow& window) {
     window.setWindowTitle(QStringLiteral("Zelvo Cube Simulator"));
     window.setWindowIcon(QIcon(QStringLiteral(":/reference/zelvo.png")));
     QApplication::setWindowIcon(window.windowIcon());
@@ -167,6 +173,13 @@ int main(int argc, char* argv[]) {
     place(new QPushButton(QStringLiteral("Reset colors"), colors), 112, 48, 75, 25);
 
     window.resize(542, 674);
+}
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    setupApplication(app);
+    QMainWindow window;
+    buildWindow(window);
     window.show();
     return QApplication::exec();
 }

@@ -24,6 +24,7 @@
 //                   SIGKILL)
 //   --verbose       print every run
 //   --snapshot F    with --once: write the first frame to F (PPM)
+//   --smaps F       with --once: copy /proc/PID/smaps at the first frame to F
 // Children run with QT_QPA_PLATFORM=xcb and their output goes to a log file
 // that is shown when a run fails.
 #include <X11/Xlib.h>
@@ -217,7 +218,8 @@ public:
 
     // Runs argv until its first frame; false (with the reason on stderr)
     // when it exits, times out or shows nothing.
-    bool run(const std::vector<std::string>& argv, Sample* out, const std::string& snapshot = {}) {
+    bool run(const std::vector<std::string>& argv, Sample* out, const std::string& snapshot = {},
+             const std::string& smaps = {}) {
         drain();
         std::vector<char*> args;
         for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -286,6 +288,11 @@ public:
                     if (flatOrUnreadable(dpy_, it->second, snapshot)) {
                         ++out->flatFrames;
                         continue;
+                    }
+                    if (!smaps.empty()) {
+                        std::ifstream in("/proc/" + std::to_string(pid) + "/smaps");
+                        std::ofstream copy(smaps);
+                        copy << in.rdbuf();
                     }
                     out->wallMs = static_cast<double>(now - t0) / 1e6;
                     out->cpuMs = static_cast<double>(cpu) / 1e6;
@@ -392,7 +399,7 @@ void printKind(const char* what, const char* unit, const std::vector<double>& v)
 void usage() {
     std::fprintf(stderr,
                  "usage: startup_bench [--runs N] [--display :N] [--timeout S] [--term] [--verbose] PROGRAM REFERENCE\n"
-                 "       startup_bench --once [--display :N] [--timeout S] [--term] [--snapshot F] -- COMMAND...\n");
+                 "       startup_bench --once [--display :N] [--timeout S] [--term] [--snapshot F] [--smaps F] -- COMMAND...\n");
     std::exit(2);
 }
 
@@ -402,7 +409,7 @@ int main(int argc, char* argv[]) {
     int runs = 31;
     double timeoutS = 30;
     bool once = false, term = false, verbose = false;
-    std::string display, snapshot;
+    std::string display, snapshot, smaps;
     std::vector<std::string> rest;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -417,6 +424,7 @@ int main(int argc, char* argv[]) {
         else if (a == "--term") term = true;
         else if (a == "--verbose") verbose = true;
         else if (a == "--snapshot") snapshot = value();
+        else if (a == "--smaps") smaps = value();
         else if (a == "--") {
             rest.assign(argv + i + 1, argv + argc);
             break;
@@ -448,7 +456,7 @@ int main(int argc, char* argv[]) {
         Runner runner(dpy, display, timeoutS, term, logPath);
         if (once) {
             Sample s;
-            if (runner.run(rest, &s, snapshot))
+            if (runner.run(rest, &s, snapshot, smaps))
                 std::printf("first_frame wall_ms=%.2f cpu_ms=%.2f vmhwm_kb=%ld threads=%d first_damage_ms=%.2f "
                             "flat_frames=%d\n",
                             s.wallMs, s.cpuMs, s.hwmKb, s.threads, s.firstDamageMs, s.flatFrames);
@@ -498,6 +506,17 @@ int main(int argc, char* argv[]) {
                     std::printf("FIGURE %s program=%.2f reference=%.2f ratio=%.3f ratio95=%.3f-%.3f target=%s\n", name,
                                 p, r, p / r, lo, hi, target);
                 };
+                // Each run's program over the reference run beside it: the
+                // two share the machine's state of the moment.
+                auto paired = [&](const char* what, const std::vector<double>* v) {
+                    std::vector<double> r;
+                    for (std::size_t i = 0; i < v[0].size(); ++i) r.push_back(v[0][i] / v[1][i]);
+                    std::printf("  paired %-6s program/reference per run: median %.3f  IQR %.3f - %.3f\n", what,
+                                median(r), quantile(r, 0.25), quantile(r, 0.75));
+                };
+                paired("CPU", cpu);
+                paired("wall", wall);
+                paired("VmHWM", mem);
                 figure("startup_cpu_ms", cpu, "1.05");
                 figure("startup_wall_ms", wall, "-");
                 figure("peak_memory_kb", mem, "1.03");
