@@ -2,11 +2,12 @@
 # Runs every benchmark of an already built bench tree and prints the medians,
 # the ratios and whether each target is met.
 #
-#   bench/run_benchmarks.sh [build dir] [runs]
+#   bench/run_benchmarks.sh [build dir] [runs] [start-up runs]
 #
 # The build dir is the bench preset's (default: build/bench of this repo);
-# runs is how many times each figure is measured (default 15; start-up
-# takes at least 31 runs of each). The window's benchmarks run on the
+# runs is how many times each figure is measured (default 15); start-up
+# runs program and reference that many times each (default 61, at least 31:
+# on a loaded machine the CPU times spread by ±15%). The window's benchmarks run on the
 # offscreen platform; start-up runs the real program and the reference
 # window (bench/ui/reference_window.cpp) in an Xvfb of its own. Exits
 # non-zero only when a benchmark fails to run; a missed target is reported,
@@ -16,6 +17,8 @@ set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$repo/build/bench}
 runs=${2:-15}
+startup_runs=${3:-61}
+(( startup_runs >= 31 )) || startup_runs=31
 case $build in /*) ;; *) build=$PWD/$build ;; esac
 export QT_QPA_PLATFORM=offscreen
 
@@ -58,7 +61,6 @@ for b in shiftWithNetRepaint shiftWithWindowRepaint openFortyNineMovesWithNetRep
   printf '  %-40s %s ms\n' "$b" "$(window_ms "$b")"
 done
 
-startup_runs=$(( runs > 31 ? runs : 31 ))
 echo
 echo "== start-up under Xvfb, exec to the first frame with content (X Damage), program against the"
 echo "   reference window, $startup_runs interleaved runs of each: CPU time of all threads"

@@ -83,6 +83,14 @@ long long threadsCpuNs(pid_t pid) {
     return sum;
 }
 
+// The process's CPU clock: every thread, those that already exited too.
+long long processCpuNs(pid_t pid) {
+    clockid_t clock{};
+    timespec ts{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &ts) != 0) return -1;
+    return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
 long peakResidentKb(pid_t pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/status");
     std::string line;
@@ -201,6 +209,9 @@ struct Sample {
     double firstDamageMs = 0;  // exec to the first damage of any kind
     int flatFrames = 0;     // damage events before it whose window was one colour
     int threads = 0;
+    // The process's CPU clock minus cpuMs: threads that ended before the
+    // frame (and the few microseconds between the two reads).
+    double exitedThreadsMs = 0;
 };
 
 class Runner {
@@ -281,6 +292,7 @@ public:
                     // Read the figures first: the frame is on screen now.
                     const long long now = monotonicNs();
                     const long long cpu = threadsCpuNs(pid);
+                    const long long processCpu = processCpuNs(pid);
                     const long hwm = peakResidentKb(pid);
                     const int threads = threadCount(pid);
                     XDamageSubtract(dpy_, de->damage, None, None);
@@ -296,6 +308,7 @@ public:
                     }
                     out->wallMs = static_cast<double>(now - t0) / 1e6;
                     out->cpuMs = static_cast<double>(cpu) / 1e6;
+                    out->exitedThreadsMs = static_cast<double>(processCpu - cpu) / 1e6;
                     out->hwmKb = hwm;
                     out->threads = threads;
                     done = cpu >= 0 && hwm > 0;
@@ -458,8 +471,8 @@ int main(int argc, char* argv[]) {
             Sample s;
             if (runner.run(rest, &s, snapshot, smaps))
                 std::printf("first_frame wall_ms=%.2f cpu_ms=%.2f vmhwm_kb=%ld threads=%d first_damage_ms=%.2f "
-                            "flat_frames=%d\n",
-                            s.wallMs, s.cpuMs, s.hwmKb, s.threads, s.firstDamageMs, s.flatFrames);
+                            "flat_frames=%d exited_threads_cpu_ms=%.2f\n",
+                            s.wallMs, s.cpuMs, s.hwmKb, s.threads, s.firstDamageMs, s.flatFrames, s.exitedThreadsMs);
             else
                 status = 1;
         } else {
@@ -472,7 +485,9 @@ int main(int argc, char* argv[]) {
                 if (!runner.run(kinds[k], &s)) status = 1;
             std::printf("display %s, %d runs of each, program %s, reference %s\n", display.c_str(), runs,
                         rest[0].c_str(), rest[1].c_str());
-            if (verbose) std::printf("run  kind       wall ms   cpu ms   VmHWM KB  threads  flat frames\n");
+            if (verbose)
+                std::printf("run  kind       wall ms   cpu ms   VmHWM KB  threads  flat frames  exited threads ms\n");
+            double exitedMax = 0;
             for (int i = 0; i < runs && status == 0; ++i) {
                 // ABBA: program first in runs 0, 3, 4, 7, 8, ...
                 const bool programFirst = ((i + 1) / 2) % 2 == 0;
@@ -486,9 +501,10 @@ int main(int argc, char* argv[]) {
                     wall[k].push_back(s.wallMs);
                     cpu[k].push_back(s.cpuMs);
                     mem[k].push_back(static_cast<double>(s.hwmKb));
+                    exitedMax = std::max(exitedMax, s.exitedThreadsMs);
                     if (verbose)
-                        std::printf("%3d  %-9s  %7.2f  %7.2f  %9ld  %7d  %11d\n", i + 1, names[k], s.wallMs, s.cpuMs,
-                                    s.hwmKb, s.threads, s.flatFrames);
+                        std::printf("%3d  %-9s  %7.2f  %7.2f  %9ld  %7d  %11d  %17.2f\n", i + 1, names[k], s.wallMs,
+                                    s.cpuMs, s.hwmKb, s.threads, s.flatFrames, s.exitedThreadsMs);
                 }
             }
             if (status == 0) {
@@ -514,6 +530,8 @@ int main(int argc, char* argv[]) {
                     std::printf("  paired %-6s program/reference per run: median %.3f  IQR %.3f - %.3f\n", what,
                                 median(r), quantile(r, 0.25), quantile(r, 0.75));
                 };
+                std::printf("  CPU of threads that ended before the frame (not in the CPU figures): at most %.2f ms\n",
+                            exitedMax);
                 paired("CPU", cpu);
                 paired("wall", wall);
                 paired("VmHWM", mem);
