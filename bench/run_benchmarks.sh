@@ -81,11 +81,13 @@ verdict() { awk -v v="$1" -v t="$2" 'BEGIN { print (v + 0 <= t + 0) ? "met" : "M
 shift_ms=$(window_ms shiftWithNetRepaint)
 open_ms=$(window_ms openFortyNineMovesWithNetRepaint)
 figure() { sed -n "s/^FIGURE $1 .* ratio=\([0-9.]*\) .*/\1/p" "$work/startup.txt"; }
+interval() { sed -n "s/^FIGURE $1 .* ratio95=\([0-9.]*-[0-9.]*\) .*/95% interval \1/p" "$work/startup.txt"; }
 cpu_ratio=$(figure startup_cpu_ms)
 wall_ratio=$(figure startup_wall_ms)
 memory_ratio=$(figure peak_memory_kb)
 printf '  %-52s %8s  (target < 1 ms)      %s\n' "shift with the net's repaint, median ms" "$shift_ms" "$(verdict "$shift_ms" 1)"
 printf '  %-52s %8s  (target < 10 ms)     %s\n' "Open Zelvo Data, 49 moves, median ms" "$open_ms" "$(verdict "$open_ms" 10)"
-printf '  %-52s %8s  (target <= 1.05)     %s\n' "start-up CPU time to first frame, program / reference" "$cpu_ratio" "$(verdict "$cpu_ratio" 1.05)"
-printf '  %-52s %8s  (target <= 1.03)     %s\n' "peak memory (VmHWM), program / reference" "$memory_ratio" "$(verdict "$memory_ratio" 1.03)"
-printf '  %-52s %8s\n' "start-up wall time to first frame, program / reference" "$wall_ratio"
+printf '  %-52s %8s  (target <= 1.05)     %-6s  %s\n' "start-up CPU time to first frame, program / reference" "$cpu_ratio" "$(verdict "$cpu_ratio" 1.05)" "$(interval startup_cpu_ms)"
+printf '  %-52s %8s  (target <= 1.03)     %-6s  %s\n' "peak memory (VmHWM), program / reference" "$memory_ratio" "$(verdict "$memory_ratio" 1.03)" "$(interval peak_memory_kb)"
+printf '  %-52s %8s                       %-6s  %s\n' "start-up wall time to first frame, program / reference" "$wall_ratio" "" "$(interval startup_wall_ms)"
+echo "  (load average now $(cut -d' ' -f1-3 /proc/loadavg); where start-up goes: bench/ui/profile_startup.sh)"
