@@ -9,7 +9,8 @@ PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
           fonts-dejavu-core fonts-wine xvfb xauth xdotool x11-utils imagemagick
           clang libclang-rt-14-dev libbenchmark-dev valgrind
           desktop-file-utils appstream shared-mime-info libfile-mimeinfo-perl
-          libglib2.0-bin dpkg-dev file)
+          libglib2.0-bin dpkg-dev file
+          libx11-dev libxdamage-dev libxfixes-dev)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -2,25 +2,33 @@
 # Runs every benchmark of an already built bench tree and prints the medians,
 # the ratios and whether each target is met.
 #
-#   bench/run_benchmarks.sh [build dir] [runs]
+#   bench/run_benchmarks.sh [build dir] [runs] [start-up runs]
 #
 # The build dir is the bench preset's (default: build/bench of this repo);
-# runs is how many times each figure is measured (default 15). Widgets run
-# on the offscreen platform. Exits non-zero only when a benchmark fails to
-# run; a missed target is reported, not an error.
+# runs is how many times each figure is measured (default 15); start-up
+# runs program and reference that many times each (default 61, at least 31:
+# on a loaded machine the CPU times spread by ±15%). The window's benchmarks run on the
+# offscreen platform; start-up runs the real program and the reference
+# window (bench/ui/reference_window.cpp) in an Xvfb of its own. Exits
+# non-zero only when a benchmark fails to run; a missed target is reported,
+# not an error. bench/ui/profile_startup.sh shows where the start-up goes.
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$repo/build/bench}
 runs=${2:-15}
+startup_runs=${3:-61}
+(( startup_runs >= 31 )) || startup_runs=31
 case $build in /*) ;; *) build=$PWD/$build ;; esac
 export QT_QPA_PLATFORM=offscreen
 
 core=$build/bench/core/bench_core
 window=$build/bench/ui/bench_window
 startup=$build/bench/ui/startup_bench
+program=$build/ZelvoCube
+reference=$build/bench/ui/reference_window
 solver=$build/bench/solver/bench_solver
-for exe in "$core" "$window" "$startup"; do
+for exe in "$core" "$window" "$startup" "$program" "$reference"; do
   [[ -x $exe ]] || { echo "run_benchmarks.sh: $exe not built (cmake --build --preset bench)" >&2; exit 1; }
 done
 
@@ -54,8 +62,12 @@ for b in shiftWithNetRepaint shiftWithWindowRepaint openFortyNineMovesWithNetRep
 done
 
 echo
-echo "== start-up to the first frame and peak memory ($runs processes of each)"
-"$startup" "$runs" "$build/bench/ui/startup_probe" | tee "$work/startup.txt" | sed 's/^/  /'
+echo "== start-up under Xvfb, exec to the first frame with content (X Damage), program against the"
+echo "   reference window, $startup_runs interleaved runs of each: CPU time of all threads"
+echo "   (/proc/PID/task/*/schedstat), wall time, peak memory (VmHWM)"
+"$startup" --runs "$startup_runs" "$program" "$reference" >"$work/startup.txt" 2>&1 ||
+  { cat "$work/startup.txt"; exit 1; }
+sed 's/^/  /' "$work/startup.txt"
 
 if [[ -x $solver ]]; then
   echo
@@ -68,9 +80,14 @@ echo "== targets"
 verdict() { awk -v v="$1" -v t="$2" 'BEGIN { print (v + 0 <= t + 0) ? "met" : "MISSED" }'; }
 shift_ms=$(window_ms shiftWithNetRepaint)
 open_ms=$(window_ms openFortyNineMovesWithNetRepaint)
-startup_ratio=$(sed -n 's/^FIGURE startup_to_first_frame_ms .*ratio=\([0-9.]*\).*/\1/p' "$work/startup.txt")
-memory_ratio=$(sed -n 's/^FIGURE peak_memory_vmhwm_kb .*ratio=\([0-9.]*\).*/\1/p' "$work/startup.txt")
+figure() { sed -n "s/^FIGURE $1 .* ratio=\([0-9.]*\) .*/\1/p" "$work/startup.txt"; }
+interval() { sed -n "s/^FIGURE $1 .* ratio95=\([0-9.]*-[0-9.]*\) .*/95% interval \1/p" "$work/startup.txt"; }
+cpu_ratio=$(figure startup_cpu_ms)
+wall_ratio=$(figure startup_wall_ms)
+memory_ratio=$(figure peak_memory_kb)
 printf '  %-52s %8s  (target < 1 ms)      %s\n' "shift with the net's repaint, median ms" "$shift_ms" "$(verdict "$shift_ms" 1)"
 printf '  %-52s %8s  (target < 10 ms)     %s\n' "Open Zelvo Data, 49 moves, median ms" "$open_ms" "$(verdict "$open_ms" 10)"
-printf '  %-52s %8s  (target <= 1.25)     %s\n' "start-up to first frame, program / bare window" "$startup_ratio" "$(verdict "$startup_ratio" 1.25)"
-printf '  %-52s %8s  (target <= 1.25)     %s\n' "peak memory (VmHWM), program / bare window" "$memory_ratio" "$(verdict "$memory_ratio" 1.25)"
+printf '  %-52s %8s  (target <= 1.05)     %-6s  %s\n' "start-up CPU time to first frame, program / reference" "$cpu_ratio" "$(verdict "$cpu_ratio" 1.05)" "$(interval startup_cpu_ms)"
+printf '  %-52s %8s  (target <= 1.03)     %-6s  %s\n' "peak memory (VmHWM), program / reference" "$memory_ratio" "$(verdict "$memory_ratio" 1.03)" "$(interval peak_memory_kb)"
+printf '  %-52s %8s                       %-6s  %s\n' "start-up wall time to first frame, program / reference" "$wall_ratio" "" "$(interval startup_wall_ms)"
+echo "  (load average now $(cut -d' ' -f1-3 /proc/loadavg); where start-up goes: bench/ui/profile_startup.sh)"
