@@ -203,7 +203,6 @@ int heightAt(double ratio) { return scaled(ratio, kHeight); }
 
 int lineWidthAt(double ratio) { return scaled(ratio, 1); }
 
-int numberBoxAt(double ratio) { return scaled(ratio, kNumberBox); }
 
 SeedPoint seedPointAt(double ratio, int row, int col) {
     if (!hasSeedPoint(row, col)) return {};
@@ -220,6 +219,27 @@ Raster drawCubePicture(double ratio) {
     drawCube(raster, kLeftOutline, scale);
     drawCube(raster, moved(kLeftOutline, kRightOffset), scale);
     return raster;
+}
+
+ScaledPicture drawScaledPicture(double ratio) {
+    ScaledPicture picture{pictureRatio(ratio), drawCubePicture(ratio), scaled(ratio, kNumberBox)};
+    const Raster& raster = picture.raster;
+    // A square of white pixels that holds the seed lies in the seed's area.
+    const auto fits = [&raster](SeedPoint seed, int side) {
+        if (seed.x + side > raster.width || seed.y + side > raster.height) return false;
+        for (int y = seed.y; y < seed.y + side; ++y)
+            for (int x = seed.x; x < seed.x + side; ++x)
+                if (raster.at(x, y) != kWhite) return false;
+        return true;
+    };
+    for (int row = 0; row < 8; ++row) {
+        for (int col = 0; col < 6; ++col) {
+            if (!hasSeedPoint(row, col)) continue;
+            const SeedPoint seed = seedPointAt(ratio, row, col);
+            while (picture.numberBox > 0 && !fits(seed, picture.numberBox)) --picture.numberBox;
+        }
+    }
+    return picture;
 }
 
 std::vector<std::uint8_t> encodeBmp4(const Raster& raster) {

@@ -78,11 +78,6 @@ int lineWidthAt(double ratio);
 // closed area of drawCubePicture(ratio). {0, 0} for cells outside the net.
 SeedPoint seedPointAt(double ratio, int row, int col);
 
-// The side of the sticker-number box in device pixels: kNumberBox * ratio,
-// rounded. The box whose top-left corner is the seed lies inside the
-// sticker's area.
-int numberBoxAt(double ratio);
-
 // The complete picture: white background, both cube drawings and the dots,
 // widthAt(ratio) x heightAt(ratio) pixels of black, white and yellow.
 // drawCubePicture(1) is the picture of assets/cube.bmp.
@@ -91,6 +86,22 @@ Raster drawCubePicture(double ratio = 1.0);
 // A bottom-up BITMAPINFOHEADER bitmap, 4 bits per pixel, with the standard
 // 16-colour palette.
 std::vector<std::uint8_t> encodeBmp4(const Raster& raster);
+
+// The picture at one device pixel ratio, for a window on a high-DPI screen.
+struct ScaledPicture {
+    double ratio = 1.0;  // the ratio it is drawn at: pictureRatio(ratio asked for)
+    Raster raster;       // drawCubePicture(ratio)
+    // The side of the sticker-number box in device pixels: the largest
+    // square, at most kNumberBox * ratio rounded, that lies inside its
+    // sticker for all 24 stickers when its top-left corner is the sticker's
+    // seedPointAt(ratio, ...). kNumberBox at ratio 1; a pixel or two less
+    // than kNumberBox * ratio above it, as the sloping line below sticker
+    // (row 6, col 3) touches that box at ratio 1 (about 11 * ratio: room for
+    // a number in a font scaled by ratio).
+    int numberBox = kNumberBox;
+};
+
+ScaledPicture drawScaledPicture(double ratio);
 
 // encodeBmp4(drawCubePicture(1)): the bytes of assets/cube.bmp.
 std::vector<std::uint8_t> cubeBitmapBytes();
