@@ -11,7 +11,7 @@
 #include <deque>
 #include <vector>
 
-#include "cubegen/cubeart.h"
+#include "picture/cubeart.h"
 #include "picture/floodfill.h"
 #include "picture/seedpoints.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cubeart.h"
+#include "picture/cubeart.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
-#include "cubeart.h"
+#include "picture/cubeart.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 
@@ -17,6 +18,8 @@ namespace {
 //        A ----------- P   S           3: front face (net rows 2-3, cols 2-3)
 //         \      3      \ /  4         4: right face (net rows 2-3, cols 4-5)
 //          L ----------- R
+//
+// Coordinates are pixels of the picture at ratio 1.
 struct Outline {
     Point a, p, c, q, l, r, s;
 };
@@ -47,28 +50,80 @@ constexpr Outline moved(const Outline& o, Point d) {
             plus(o.l, d), plus(o.r, d), plus(o.s, d)};
 }
 
-// Rounds halves up, so that parallel grid lines get the same rounding.
-constexpr Point mid(Point u, Point v) { return {(u.x + v.x + 1) / 2, (u.y + v.y + 1) / 2}; }
+// A point of the ratio-1 drawing in half pixels, so that midpoints stay
+// whole numbers: the centre of pixel x is 2x + 1.
+struct HalfPoint {
+    int x = 0;
+    int y = 0;
+};
 
-void drawCube(Raster& raster, const Outline& o) {
+constexpr HalfPoint centreOf(Point u) { return {2 * u.x + 1, 2 * u.y + 1}; }
+constexpr HalfPoint midway(Point u, Point v) { return {u.x + v.x + 1, u.y + v.y + 1}; }
+
+// Where things go at one device pixel ratio.
+class Scale {
+public:
+    explicit Scale(double ratio)
+        : ratio_(pictureRatio(ratio)),
+          line_(lineWidthAt(ratio_)),
+          // A 5-pixel dot scaled, with the line's parity so that it sits
+          // centred on the line: the same margin of yellow on both sides.
+          dot_(line_ + 2 * static_cast<int>(std::lround((5.0 * ratio_ - line_) / 2.0))) {}
+
+    int line() const { return line_; }
+    int dot() const { return dot_; }
+
+    // The top-left pixel of a size x size square centred on `h` scaled.
+    // Halves round up, so that parallel grid lines get the same rounding
+    // (at ratio 1 with size 1: the pixel whose centre is h, or the one to
+    // the lower right of a point between pixels).
+    Point corner(HalfPoint h, int size) const { return {cornerOf(h.x, size), cornerOf(h.y, size)}; }
+
+private:
+    int cornerOf(int half, int size) const {
+        return static_cast<int>(std::floor((static_cast<double>(half) * ratio_ - size + 1) / 2.0));
+    }
+
+    double ratio_;
+    int line_;
+    int dot_;
+};
+
+// A size x size square whose border, `ring` pixels wide, is black and whose
+// inside is yellow; every four-neighbour of a yellow pixel is yellow or black.
+void drawRingedDot(Raster& raster, Point corner, int size, int ring) {
+    for (int dy = 0; dy < size; ++dy) {
+        for (int dx = 0; dx < size; ++dx) {
+            const bool inside = dx >= ring && dy >= ring && dx < size - ring && dy < size - ring;
+            raster.set(corner.x + dx, corner.y + dy, inside ? kYellow : kBlack);
+        }
+    }
+}
+
+void drawCube(Raster& raster, const Outline& o, const Scale& scale) {
     struct Segment {
-        Point from, to;
+        HalfPoint from, to;
     };
-    const Point ap = mid(o.a, o.p), cq = mid(o.c, o.q), ac = mid(o.a, o.c), pq = mid(o.p, o.q);
-    const Point al = mid(o.a, o.l), pr = mid(o.p, o.r), lr = mid(o.l, o.r);
-    const Point qs = mid(o.q, o.s), rs = mid(o.r, o.s);
+    const HalfPoint a = centreOf(o.a), p = centreOf(o.p), c = centreOf(o.c), q = centreOf(o.q);
+    const HalfPoint l = centreOf(o.l), r = centreOf(o.r), s = centreOf(o.s);
+    const HalfPoint ap = midway(o.a, o.p), cq = midway(o.c, o.q), ac = midway(o.a, o.c), pq = midway(o.p, o.q);
+    const HalfPoint al = midway(o.a, o.l), pr = midway(o.p, o.r), lr = midway(o.l, o.r);
+    const HalfPoint qs = midway(o.q, o.s), rs = midway(o.r, o.s);
     const std::array<Segment, 15> segments{{
         // Upper face: outline, then the lines between its stickers.
-        {o.a, o.p}, {o.p, o.q}, {o.c, o.q}, {o.a, o.c}, {ac, pq}, {ap, cq},
+        {a, p}, {p, q}, {c, q}, {a, c}, {ac, pq}, {ap, cq},
         // Front face (A-P is drawn above).
-        {o.a, o.l}, {o.l, o.r}, {o.p, o.r}, {al, pr}, {ap, lr},
+        {a, l}, {l, r}, {p, r}, {al, pr}, {ap, lr},
         // Right face (P-Q and P-R are drawn above).
-        {o.q, o.s}, {o.r, o.s}, {pq, rs}, {pr, qs},
+        {q, s}, {r, s}, {pq, rs}, {pr, qs},
     }};
-    for (const Segment& seg : segments) drawLine(raster, seg.from, seg.to, kBlack);
+    const int line = scale.line();
+    for (const Segment& seg : segments)
+        drawLine(raster, scale.corner(seg.from, line), scale.corner(seg.to, line), kBlack, line);
 
     // Dots on the middle of each of the nine edges and on the near corner.
-    for (Point dot : {ap, pq, pr, ac, cq, qs, rs, lr, al, o.p}) drawDot(raster, dot);
+    for (HalfPoint dot : {ap, pq, pr, ac, cq, qs, rs, lr, al, p})
+        drawRingedDot(raster, scale.corner(dot, scale.dot()), scale.dot(), line);
 }
 
 void put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
@@ -100,7 +155,11 @@ void Raster::set(int x, int y, std::uint8_t index) {
            static_cast<std::size_t>(x)] = index;
 }
 
-void drawLine(Raster& raster, Point a, Point b, std::uint8_t index) {
+void drawLine(Raster& raster, Point a, Point b, std::uint8_t index, int width) {
+    const auto stamp = [&](int px, int py) {
+        for (int dy = 0; dy < width; ++dy)
+            for (int dx = 0; dx < width; ++dx) raster.set(px + dx, py + dy, index);
+    };
     const int dx = std::abs(b.x - a.x);
     const int dy = std::abs(b.y - a.y);
     const int sx = b.x >= a.x ? 1 : -1;
@@ -110,7 +169,7 @@ void drawLine(Raster& raster, Point a, Point b, std::uint8_t index) {
     long err = 0;
     int x = a.x;
     int y = a.y;
-    raster.set(x, y, index);
+    stamp(x, y);
     while (x != b.x || y != b.y) {
         const long errX = err + dy;
         const long errY = err - dx;
@@ -121,29 +180,66 @@ void drawLine(Raster& raster, Point a, Point b, std::uint8_t index) {
             y += sy;
             err = errY;
         }
-        raster.set(x, y, index);
+        stamp(x, y);
     }
 }
 
-void drawDot(Raster& raster, Point centre) {
-    // Ring: the border of the 5 x 5 square, edge-connected like the lines;
-    // every four-neighbour of the yellow centre is black.
-    for (int d = -2; d <= 2; ++d) {
-        raster.set(centre.x + d, centre.y - 2, kBlack);
-        raster.set(centre.x + d, centre.y + 2, kBlack);
-        raster.set(centre.x - 2, centre.y + d, kBlack);
-        raster.set(centre.x + 2, centre.y + d, kBlack);
-    }
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) raster.set(centre.x + dx, centre.y + dy, kYellow);
+void drawDot(Raster& raster, Point centre) { drawRingedDot(raster, {centre.x - 2, centre.y - 2}, 5, 1); }
+
+double pictureRatio(double ratio) {
+    if (std::isnan(ratio)) return kMinRatio;
+    return ratio < kMinRatio ? kMinRatio : ratio > kMaxRatio ? kMaxRatio : ratio;
 }
 
-Raster drawCubePicture() {
-    Raster raster{kWidth, kHeight,
-                  std::vector<std::uint8_t>(static_cast<std::size_t>(kWidth * kHeight), kWhite)};
-    drawCube(raster, kLeftOutline);
-    drawCube(raster, moved(kLeftOutline, kRightOffset));
+namespace {
+int scaled(double ratio, int length) {
+    return static_cast<int>(std::lround(pictureRatio(ratio) * static_cast<double>(length)));
+}
+}  // namespace
+
+int widthAt(double ratio) { return scaled(ratio, kWidth); }
+
+int heightAt(double ratio) { return scaled(ratio, kHeight); }
+
+int lineWidthAt(double ratio) { return scaled(ratio, 1); }
+
+
+SeedPoint seedPointAt(double ratio, int row, int col) {
+    if (!hasSeedPoint(row, col)) return {};
+    const SeedPoint seed = SeedPoints[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    return {scaled(ratio, seed.x), scaled(ratio, seed.y)};
+}
+
+Raster drawCubePicture(double ratio) {
+    const Scale scale(ratio);
+    const int width = widthAt(ratio);
+    const int height = heightAt(ratio);
+    Raster raster{width, height,
+                  std::vector<std::uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kWhite)};
+    drawCube(raster, kLeftOutline, scale);
+    drawCube(raster, moved(kLeftOutline, kRightOffset), scale);
     return raster;
+}
+
+ScaledPicture drawScaledPicture(double ratio) {
+    ScaledPicture picture{pictureRatio(ratio), drawCubePicture(ratio), scaled(ratio, kNumberBox)};
+    const Raster& raster = picture.raster;
+    // A square of white pixels that holds the seed lies in the seed's area.
+    const auto fits = [&raster](SeedPoint seed, int side) {
+        if (seed.x + side > raster.width || seed.y + side > raster.height) return false;
+        for (int y = seed.y; y < seed.y + side; ++y)
+            for (int x = seed.x; x < seed.x + side; ++x)
+                if (raster.at(x, y) != kWhite) return false;
+        return true;
+    };
+    for (int row = 0; row < 8; ++row) {
+        for (int col = 0; col < 6; ++col) {
+            if (!hasSeedPoint(row, col)) continue;
+            const SeedPoint seed = seedPointAt(ratio, row, col);
+            while (picture.numberBox > 0 && !fits(seed, picture.numberBox)) --picture.numberBox;
+        }
+    }
+    return picture;
 }
 
 std::vector<std::uint8_t> encodeBmp4(const Raster& raster) {
@@ -192,6 +288,6 @@ std::vector<std::uint8_t> encodeBmp4(const Raster& raster) {
     return out;
 }
 
-std::vector<std::uint8_t> cubeBitmapBytes() { return encodeBmp4(drawCubePicture()); }
+std::vector<std::uint8_t> cubeBitmapBytes() { return encodeBmp4(drawCubePicture(1.0)); }
 
 }  // namespace zelvo::cubegen

@@ -1,0 +1,32 @@
+#include "ui/picturesource.h"
+
+#include "picture/cubeart.h"
+#include "picture/seedpoints.h"
+
+namespace cubegen = zelvo::cubegen;
+
+CubeLines cubeLineImage(qreal ratio) {
+    const cubegen::ScaledPicture picture = cubegen::drawScaledPicture(ratio);
+    const cubegen::Raster& raster = picture.raster;
+    QImage image(raster.width, raster.height, QImage::Format_RGB32);
+    for (int y = 0; y < raster.height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < raster.width; ++x) {
+            const std::uint8_t p = raster.at(x, y);
+            line[x] = p == cubegen::kBlack ? 0xFF000000u : p == cubegen::kYellow ? 0xFFFFFF00u : 0xFFFFFFFFu;
+        }
+    }
+    image.setDevicePixelRatio(picture.ratio);
+    return {image, picture.numberBox};
+}
+
+QPoint CubeLines::seedPixel(int row, int col) const {
+    const zelvo::SeedPoint seed = cubegen::seedPointAt(ratio(), row, col);
+    return {seed.x, seed.y};
+}
+
+QRectF CubeLines::numberBox(int row, int col) const {
+    if (!zelvo::hasSeedPoint(row, col)) return {};
+    const qreal r = ratio();
+    return {QPointF(seedPixel(row, col)) / r, QSizeF(numberBoxPixels, numberBoxPixels) / r};
+}

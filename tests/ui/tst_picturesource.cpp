@@ -1,0 +1,227 @@
+// The cube picture's line image at device pixel ratios, painted as the
+// window paints it: fills from the scaled seed pixels, numbers written with a
+// painter in logical coordinates, and a widget of the picture's logical size
+// that shows the image pixel for pixel. CTest runs this also under
+// QT_SCALE_FACTOR 1.25, 1.5 and 2.
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTest>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <set>
+
+#include "picture/floodfill.h"
+#include "picture/seedpoints.h"
+#include "ui/picturesource.h"
+
+namespace {
+
+constexpr QRgb kInk = 0xFF303030u;
+
+struct Cell {
+    int row;
+    int col;
+};
+
+std::vector<Cell> netCells() {
+    std::vector<Cell> cells;
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 6; ++c)
+            if (zelvo::hasSeedPoint(r, c)) cells.push_back({r, c});
+    return cells;
+}
+
+QString cellText(Cell cell) { return QStringLiteral("row %1 col %2").arg(cell.row).arg(cell.col); }
+
+// A colour of its own for each sticker.
+QRgb faceColour(Cell cell) {
+    return qRgb(40 + 25 * cell.row, 60 + 30 * cell.col, 200 - 20 * cell.row);
+}
+
+// The font the window writes sticker numbers in.
+QFont numberFont() {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(9);
+    font.setBold(true);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+void fill(QImage& image, QPoint at, QRgb rgb) {
+    zelvo::floodFillBorder(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
+                           image.bytesPerLine() / 4, at.x(), at.y(), rgb & 0xFFFFFFu, 0x000000);
+}
+
+// The device pixels a logical rectangle of an image covers.
+QRect devicePixels(const QRectF& logical, qreal ratio) {
+    const QRectF d(logical.topLeft() * ratio, logical.size() * ratio);
+    return QRect(QPoint(int(std::lround(d.left())), int(std::lround(d.top()))),
+                 QPoint(int(std::lround(d.right())) - 1, int(std::lround(d.bottom())) - 1));
+}
+
+// A widget of the picture's logical size showing the image, as the window's
+// picture does.
+class PictureWidget : public QWidget {
+public:
+    explicit PictureWidget(QImage image) : image_(std::move(image)) {
+        setFixedSize(zelvo::kPictureWidth, zelvo::kPictureHeight);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.drawImage(QPointF(0, 0), image_);
+    }
+
+private:
+    QImage image_;
+};
+
+void addRatioRows() {
+    QTest::addColumn<double>("ratio");
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) QTest::addRow("ratio %g", ratio) << ratio;
+}
+
+}  // namespace
+
+class TestPictureSource : public QObject {
+    Q_OBJECT
+
+private slots:
+    void imageAtRatio_data() { addRatioRows(); }
+    void imageAtRatio();
+    void ratioOneIsTheCommittedBitmap();
+    void cellsOutsideTheNet();
+    void paintingAsTheWindowDoes_data() { addRatioRows(); }
+    void paintingAsTheWindowDoes();
+    void widgetShowsTheImagePixelForPixel();
+};
+
+void TestPictureSource::imageAtRatio() {
+    QFETCH(double, ratio);
+    const CubeLines lines = cubeLineImage(ratio);
+    const QImage& image = lines.image;
+    QCOMPARE(image.format(), QImage::Format_RGB32);
+    QCOMPARE(image.devicePixelRatio(), ratio);
+    QCOMPARE(image.size(), QSize(int(std::lround(353 * ratio)), int(std::lround(128 * ratio))));
+    // In logical pixels it covers the widget to within a pixel.
+    QVERIFY(std::abs(image.deviceIndependentSize().width() - zelvo::kPictureWidth) < 1.0);
+    QVERIFY(std::abs(image.deviceIndependentSize().height() - zelvo::kPictureHeight) < 1.0);
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+    QCOMPARE(colours, (std::set<QRgb>{0xFF000000u, 0xFFFFFFFFu, 0xFFFFFF00u}));
+}
+
+void TestPictureSource::ratioOneIsTheCommittedBitmap() {
+    QFile file(QStringLiteral(ZELVO_CUBE_BMP));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QImage committed = QImage::fromData(file.readAll(), "BMP").convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!committed.isNull());
+    const CubeLines lines = cubeLineImage(1.0);
+    QCOMPARE(lines.image, committed);
+    QCOMPARE(lines.numberBoxPixels, zelvo::kNumberBox);
+    for (const Cell cell : netCells()) {
+        const auto seed = zelvo::SeedPoints[std::size_t(cell.row)][std::size_t(cell.col)];
+        QCOMPARE(lines.seedPixel(cell.row, cell.col), QPoint(seed.x, seed.y));
+        QCOMPARE(lines.numberBox(cell.row, cell.col), QRectF(seed.x, seed.y, zelvo::kNumberBox, zelvo::kNumberBox));
+    }
+}
+
+void TestPictureSource::cellsOutsideTheNet() {
+    const CubeLines lines = cubeLineImage(1.5);
+    for (const Cell cell : {Cell{0, 0}, Cell{1, 5}, Cell{7, 4}, Cell{-1, 2}, Cell{8, 2}, Cell{2, 6}}) {
+        QCOMPARE(lines.seedPixel(cell.row, cell.col), QPoint(0, 0));
+        QVERIFY2(lines.numberBox(cell.row, cell.col).isEmpty(), qPrintable(cellText(cell)));
+    }
+}
+
+void TestPictureSource::paintingAsTheWindowDoes() {
+    // Fill every sticker in its colour from its seed pixel, then write its
+    // number (1 to 4) as the window does. The lines stay whole, each sticker
+    // is its colour throughout, and each number is crisp digit ink inside its
+    // own box on its own sticker.
+    QFETCH(double, ratio);
+    const CubeLines lines = cubeLineImage(ratio);
+    QImage image = lines.image;
+    for (const Cell cell : netCells()) fill(image, lines.seedPixel(cell.row, cell.col), faceColour(cell));
+    const QImage filled = image;
+
+    {
+        // Logical coordinates, which need not be whole: the seed pixel at
+        // ratio 1.25 may lie at 44.8.
+        QPainter painter(&image);
+        painter.setFont(numberFont());
+        const QFontMetricsF metrics(painter.font(), &image);
+        for (const Cell cell : netCells()) {
+            const QRectF box = lines.numberBox(cell.row, cell.col);
+            const QString text = QString::number(1 + (cell.row + cell.col) % 4);
+            painter.setClipRect(box);
+            painter.fillRect(QRectF(box.topLeft(), QSizeF(metrics.horizontalAdvance(text), metrics.height())),
+                             QColor(faceColour(cell)));
+            painter.setPen(QColor(kInk));
+            painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+        }
+    }
+
+    for (const Cell cell : netCells()) {
+        const QRect box = devicePixels(lines.numberBox(cell.row, cell.col), ratio);
+        QCOMPARE(box.width(), lines.numberBoxPixels);
+        QVERIFY(box.topLeft() == lines.seedPixel(cell.row, cell.col));
+        int ink = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                ink += p == kInk;
+                QVERIFY2(p == kInk || p == (0xFF000000u | faceColour(cell)),
+                         qPrintable(cellText(cell) + QStringLiteral(": pixel (%1, %2) in the number box is %3")
+                                                         .arg(x).arg(y).arg(p, 8, 16)));
+                QCOMPARE(filled.pixel(x, y), 0xFF000000u | faceColour(cell));
+            }
+        }
+        // A digit scaled by the ratio: at least a 1 x 5 stroke per ratio step.
+        QVERIFY2(ink >= int(5 * ratio * ratio), qPrintable(cellText(cell) + QStringLiteral(": %1 ink pixels").arg(ink)));
+    }
+    // Outside the number boxes the text changed nothing; no white is left
+    // inside the drawings' stickers and every line pixel is still black.
+    std::vector<QRect> boxes;
+    for (const Cell cell : netCells()) boxes.push_back(devicePixels(lines.numberBox(cell.row, cell.col), ratio));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool inBox = std::any_of(boxes.begin(), boxes.end(), [x, y](const QRect& b) { return b.contains(x, y); });
+            if (!inBox) QVERIFY2(image.pixel(x, y) == filled.pixel(x, y), qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+            if (lines.image.pixel(x, y) == 0xFF000000u) QCOMPARE(image.pixel(x, y), 0xFF000000u);
+        }
+    }
+}
+
+void TestPictureSource::widgetShowsTheImagePixelForPixel() {
+    // Under QT_SCALE_FACTOR the widget keeps its logical size; an image built
+    // at its device pixel ratio reaches the screen without resampling.
+    const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
+    PictureWidget probe{QImage()};
+    const qreal ratio = probe.devicePixelRatioF();
+    if (!factor.isEmpty()) QCOMPARE(ratio, factor.toDouble());
+
+    CubeLines lines = cubeLineImage(ratio);
+    for (const Cell cell : netCells()) fill(lines.image, lines.seedPixel(cell.row, cell.col), faceColour(cell));
+    PictureWidget widget(lines.image);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QCOMPARE(widget.size(), QSize(zelvo::kPictureWidth, zelvo::kPictureHeight));
+    const QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.width(), lines.image.width());
+    QCOMPARE(shown.height(), lines.image.height());
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            QVERIFY2(shown.pixel(x, y) == lines.image.pixel(x, y),
+                     qPrintable(QStringLiteral("(%1, %2) shows %3, the image has %4")
+                                    .arg(x).arg(y).arg(shown.pixel(x, y), 8, 16).arg(lines.image.pixel(x, y), 8, 16)));
+}
+
+QTEST_MAIN(TestPictureSource)
+#include "tst_picturesource.moc"
