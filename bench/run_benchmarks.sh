@@ -20,6 +20,7 @@ core=$build/bench/core/bench_core
 window=$build/bench/ui/bench_window
 startup=$build/bench/ui/startup_bench
 solver=$build/bench/solver/bench_solver
+sampler=$build/bench/solver/bench_sampler
 for exe in "$core" "$window" "$startup"; do
   [[ -x $exe ]] || { echo "run_benchmarks.sh: $exe not built (cmake --build --preset bench)" >&2; exit 1; }
 done
@@ -63,6 +64,12 @@ if [[ -x $solver ]]; then
   "$solver" 2>&1 | sed 's/^/  /'
 fi
 
+if [[ -x $sampler ]]; then
+  echo
+  echo "== practice positions (random nets; first use in fresh processes)"
+  "$sampler" 2>&1 | tee "$work/sampler.txt" | sed 's/^/  /'
+fi
+
 echo
 echo "== targets"
 verdict() { awk -v v="$1" -v t="$2" 'BEGIN { print (v + 0 <= t + 0) ? "met" : "MISSED" }'; }
@@ -74,3 +81,7 @@ printf '  %-52s %8s  (target < 1 ms)      %s\n' "shift with the net's repaint, m
 printf '  %-52s %8s  (target < 10 ms)     %s\n' "Open Zelvo Data, 49 moves, median ms" "$open_ms" "$(verdict "$open_ms" 10)"
 printf '  %-52s %8s  (target <= 1.25)     %s\n' "start-up to first frame, program / bare window" "$startup_ratio" "$(verdict "$startup_ratio" 1.25)"
 printf '  %-52s %8s  (target <= 1.25)     %s\n' "peak memory (VmHWM), program / bare window" "$memory_ratio" "$(verdict "$memory_ratio" 1.25)"
+if [[ -s $work/sampler.txt ]]; then
+  sampler_ms=$(sed -n 's/^FIGURE sampler_slowest_ms \([0-9.]*\).*/\1/p' "$work/sampler.txt")
+  printf '  %-52s %8s  (target < 100 ms)    %s\n' "random position, slowest call of any kind, ms" "$sampler_ms" "$(verdict "$sampler_ms" 100)"
+fi
