@@ -7,7 +7,8 @@
 // Both draw only from the fair bits of `randomBit` and are exactly uniform:
 // every net of the choice is equally likely, not merely on average. Neither
 // keeps state between calls. The first call in a process sets up the
-// solver's tables (a couple of milliseconds); see README for measured times.
+// solver's tables (a couple of milliseconds); later calls average from about
+// a microsecond (1 move) to 0.2 ms (9 and 10 moves), see bench_sampler.
 // Safe to call from any thread with its own random source.
 #pragma once
 

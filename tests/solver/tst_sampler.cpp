@@ -276,9 +276,7 @@ void TestSampler::drawsAtDistanceAreExactlyThatFar_data() {
 void TestSampler::drawsAtDistanceAreExactlyThatFar() {
     QFETCH(int, distance);
     const auto bits = seededBits(900 + std::uint64_t(distance));
-    // The reference search costs most for the deepest nets.
-    const int draws = distance >= 15 ? 1 : 3;
-    for (int i = 0; i < draws; ++i) {
+    for (int i = 0; i < 3; ++i) {
         const auto moves = randomPositionAtDistance(distance, bits);
         QCOMPARE(int(moves.size()), distance);
         const Net net = applyMoves(DefaultNet, moves);
