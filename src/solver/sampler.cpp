@@ -14,7 +14,7 @@
 //   move (each move must go one further, and the solver's first move back
 //   from there must undo it), so most tries stop after a few moves.
 // - In the middle (up to 15): draw a uniform arrangement and keep it when
-//   its distance is d. Nets at 10..15 moves are 1.9 % to 38 % of all.
+//   its distance is d. Nets at 10..15 moves are 2.0 % to 38 % of all.
 // - The rarest (16..18: 53,316, 550 and 24 nets): pick one from the build's
 //   complete lists (deep_nets.h).
 //
