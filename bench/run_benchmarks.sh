@@ -28,6 +28,7 @@ startup=$build/bench/ui/startup_bench
 program=$build/ZelvoCube
 reference=$build/bench/ui/reference_window
 solver=$build/bench/solver/bench_solver
+sampler=$build/bench/solver/bench_sampler
 for exe in "$core" "$window" "$startup" "$program" "$reference"; do
   [[ -x $exe ]] || { echo "run_benchmarks.sh: $exe not built (cmake --build --preset bench)" >&2; exit 1; }
 done
@@ -75,6 +76,12 @@ if [[ -x $solver ]]; then
   "$solver" 2>&1 | sed 's/^/  /'
 fi
 
+if [[ -x $sampler ]]; then
+  echo
+  echo "== practice positions (random nets; first use in fresh processes)"
+  "$sampler" 2>&1 | tee "$work/sampler.txt" | sed 's/^/  /'
+fi
+
 echo
 echo "== targets"
 verdict() { awk -v v="$1" -v t="$2" 'BEGIN { print (v + 0 <= t + 0) ? "met" : "MISSED" }'; }
@@ -91,3 +98,7 @@ printf '  %-52s %8s  (target <= 1.05)     %-6s  %s\n' "start-up CPU time to firs
 printf '  %-52s %8s  (target <= 1.03)     %-6s  %s\n' "peak memory (VmHWM), program / reference" "$memory_ratio" "$(verdict "$memory_ratio" 1.03)" "$(interval peak_memory_kb)"
 printf '  %-52s %8s                       %-6s  %s\n' "start-up wall time to first frame, program / reference" "$wall_ratio" "" "$(interval startup_wall_ms)"
 echo "  (load average now $(cut -d' ' -f1-3 /proc/loadavg); where start-up goes: bench/ui/profile_startup.sh)"
+if [[ -s $work/sampler.txt ]]; then
+  sampler_ms=$(sed -n 's/^FIGURE sampler_slowest_ms \([0-9.]*\).*/\1/p' "$work/sampler.txt")
+  printf '  %-52s %8s  (target < 100 ms)    %s\n' "random position, slowest call of any kind, ms" "$sampler_ms" "$(verdict "$sampler_ms" 100)"
+fi

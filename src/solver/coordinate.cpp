@@ -13,6 +13,8 @@ namespace {
 constexpr std::uint32_t kCrossingRawCount = 12 * 11 * 10 * 9;
 constexpr std::array<std::uint32_t, kCrossingCount> kCrossingWeights = {990, 90, 9, 1};
 constexpr std::array<std::uint32_t, kRestCount> kRestWeights = {5040, 720, 120, 24, 6, 2, 1, 1};
+constexpr std::array<std::uint32_t, kCellCount> kFullWeights = {39916800, 3628800, 362880, 40320, 5040, 720,
+                                                                120, 24, 6, 2, 1, 1};
 
 std::size_t sz(int i) { return static_cast<std::size_t>(i); }
 
@@ -282,6 +284,13 @@ Stickers Coordinates::arrangement(std::uint32_t coord) const {
     return pos;
 }
 
+Stickers Coordinates::conjugated(const Stickers& pos, int symmetry) const {
+    const Symmetry& sym = symmetries_.at(sz(symmetry));
+    Stickers image{};
+    for (int x = 0; x < kCellCount; ++x) image[sym[sz(x)]] = sym[pos[sz(x)]];
+    return image;
+}
+
 Stickers Coordinates::solved() {
     Stickers pos{};
     for (int s = 0; s < kCellCount; ++s) pos[sz(s)] = static_cast<std::uint8_t>(s);
@@ -297,6 +306,28 @@ bool Coordinates::isOdd(const Stickers& pos) {
         for (unsigned c = static_cast<unsigned>(s); !(seen & (1u << c)); c = pos[c]) seen |= 1u << c;
     }
     return (kCellCount - cycles) % 2 != 0;
+}
+
+std::uint32_t arrangementRank(const Stickers& pos) {
+    std::uint32_t rank = 0;
+    unsigned used = 0;
+    for (int s = 0; s < kCellCount; ++s) {
+        rank += indexAmongFree(pos[sz(s)], used) * kFullWeights[sz(s)];
+        used |= 1u << pos[sz(s)];
+    }
+    return rank;
+}
+
+Stickers arrangementOfRank(std::uint32_t rank) {
+    Stickers pos{};
+    unsigned used = 0;
+    for (int s = 0; s < kCellCount; ++s) {
+        const unsigned cell = kthFree(rank / kFullWeights[sz(s)], used);
+        rank %= kFullWeights[sz(s)];
+        used |= 1u << cell;
+        pos[sz(s)] = static_cast<std::uint8_t>(cell);
+    }
+    return pos;
 }
 
 const Coordinates& coordinates() {

@@ -27,6 +27,7 @@ inline constexpr int kMoveCount = 8;   // two directions on each of four rings
 inline constexpr int kCrossingCount = 4;   // cells that lie on two rings
 inline constexpr int kRestCount = kCellCount - kCrossingCount;
 inline constexpr std::uint32_t kRestArrangements = 40320;  // 8!
+inline constexpr std::uint32_t kArrangementCount = 479001600;  // 12!, all reachable
 
 // pos[s] = cell that holds sticker s. Sticker s is the one whose home is
 // cell s, so the start layout is the identity.
@@ -50,6 +51,10 @@ public:
 
     // Number of symmetries (conjugations that map the move set onto itself).
     int symmetryCount() const { return static_cast<int>(symmetries_.size()); }
+    // sym * pos * sym^-1 for symmetry number `symmetry` (0 <= symmetry <
+    // symmetryCount()): the arrangement seen through the symmetry. It has the
+    // same coordinate and needs as many moves.
+    Stickers conjugated(const Stickers& pos, int symmetry) const;
     // Number of symmetry classes of the four crossing stickers' cells.
     int crossingClassCount() const { return static_cast<int>(classRep_.size()); }
     // Coordinates are in [0, size()); not every value is used.
@@ -90,5 +95,10 @@ private:
 
 // Built on first use (a few milliseconds); safe to call from any thread.
 const Coordinates& coordinates();
+
+// Lexicographic rank of an arrangement among all 12! (0 = the start layout).
+std::uint32_t arrangementRank(const Stickers& pos);
+// The arrangement of rank `rank` (< kArrangementCount).
+Stickers arrangementOfRank(std::uint32_t rank);
 
 }  // namespace zelvo::solver_detail

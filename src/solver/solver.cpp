@@ -14,6 +14,7 @@
 
 #include "model/rings.h"
 #include "solver/coordinate.h"
+#include "solver/descent.h"
 #include "solver/distance_table.h"
 
 namespace zelvo {
@@ -27,32 +28,6 @@ using solver_detail::Stickers;
 constexpr std::size_t kMaxSolutionLength = 18;
 
 std::size_t sz(int i) { return static_cast<std::size_t>(i); }
-
-// The coordinates plus a check that the table was generated for them.
-const Coordinates& checkedCoordinates() {
-    static const Coordinates& coords = [] () -> const Coordinates& {
-        const Coordinates& c = solver_detail::coordinates();
-        if (c.size() != solver_detail::kDistanceTableSize) {
-            throw std::logic_error("solver: distance table does not match the coordinates");
-        }
-        return c;
-    }();
-    return coords;
-}
-
-// Distance modulo 4.
-int phase(const Coordinates& coords, const Stickers& pos) {
-    return (solver_detail::distanceBit(coords.coordinate(pos)) ? 2 : 0) +
-           (Coordinates::isOdd(pos) ? 1 : 0);
-}
-
-SolverMove toSolverMove(int move) {
-    const int ring = solver_detail::ringOfMove(move);
-    const bool forward = move % 2 == 0;
-    const int index = ring % 2 + 3;
-    if (ring < 2) return {index, forward ? MoveDirection::Left : MoveDirection::Right};
-    return {index, forward ? MoveDirection::Up : MoveDirection::Down};
-}
 
 // The even class of `net` as sticker positions; nullopt when the cells do
 // not hold the start layout's codes once each, or a non-cross cell is not 0,
@@ -89,32 +64,67 @@ std::optional<Stickers> evenStickers(const Net& net, const Coordinates& coords) 
 
 }  // namespace
 
-std::optional<std::vector<SolverMove>> solveNet(const Net& net) {
-    const Coordinates& coords = checkedCoordinates();
-    const std::optional<Stickers> start = evenStickers(net, coords);
-    if (!start) return std::nullopt;
+namespace solver_detail {
 
-    std::vector<SolverMove> solution;
-    Stickers pos = *start;
-    int current = phase(coords, pos);
+const Coordinates& checkedCoordinates() {
+    static const Coordinates& coords = [] () -> const Coordinates& {
+        const Coordinates& c = coordinates();
+        if (c.size() != kDistanceTableSize) {
+            throw std::logic_error("solver: distance table does not match the coordinates");
+        }
+        return c;
+    }();
+    return coords;
+}
+
+int distancePhase(const Coordinates& coords, const Stickers& pos) {
+    return (distanceBit(coords.coordinate(pos)) ? 2 : 0) + (Coordinates::isOdd(pos) ? 1 : 0);
+}
+
+std::vector<int> descend(const Coordinates& coords, const Stickers& start) {
+    std::vector<int> moves;
+    Stickers pos = start;
+    int current = distancePhase(coords, pos);
     const Stickers solved = Coordinates::solved();
     while (pos != solved) {
-        if (solution.size() == kMaxSolutionLength) {
+        if (moves.size() == kMaxSolutionLength) {
             throw std::logic_error("solver: distance table inconsistent");
         }
         const int wanted = (current + 3) % 4;
         Stickers next{};
         int move = 0;
-        for (; move < solver_detail::kMoveCount; ++move) {
+        for (; move < kMoveCount; ++move) {
             coords.applyMove(pos, move, next);
-            if (phase(coords, next) == wanted) break;
+            if (distancePhase(coords, next) == wanted) break;
         }
-        if (move == solver_detail::kMoveCount) {
+        if (move == kMoveCount) {
             throw std::logic_error("solver: distance table inconsistent");
         }
-        solution.push_back(toSolverMove(move));
+        moves.push_back(move);
         pos = next;
         current = wanted;
+    }
+    return moves;
+}
+
+SolverMove toSolverMove(int move) {
+    const int ring = ringOfMove(move);
+    const bool forward = move % 2 == 0;
+    const int index = ring % 2 + 3;
+    if (ring < 2) return {index, forward ? MoveDirection::Left : MoveDirection::Right};
+    return {index, forward ? MoveDirection::Up : MoveDirection::Down};
+}
+
+}  // namespace solver_detail
+
+std::optional<std::vector<SolverMove>> solveNet(const Net& net) {
+    const Coordinates& coords = solver_detail::checkedCoordinates();
+    const std::optional<Stickers> start = evenStickers(net, coords);
+    if (!start) return std::nullopt;
+
+    std::vector<SolverMove> solution;
+    for (const int move : solver_detail::descend(coords, *start)) {
+        solution.push_back(solver_detail::toSolverMove(move));
     }
 
     Net check = net;
