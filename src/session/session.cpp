@@ -45,6 +45,7 @@ void Session::resetNet() {
 }
 
 void Session::setNet(const Net& net) {
+    redo_.clear();
     cube_.setNet(net);
     notify([](SessionObserver& o) { o.netChanged(); });
 }
@@ -80,6 +81,7 @@ Message Session::shift(MoveDirection d) {
     const int coordinate = isRowMove(d) ? at.row : at.col;
     if (coordinate != 2 && coordinate != 3)
         return std::string(isRowMove(d) ? kMsgSelectRows : kMsgSelectColumns);
+    redo_.clear();
     applyRingMove(d);
     logMove(coordinate, d);
     return std::nullopt;
@@ -107,6 +109,7 @@ void Session::emptyRow(int row) {
 }
 
 void Session::clearMoveLog() {
+    redo_.clear();
     log_.clear();
     notify([](SessionObserver& o) { o.logReset(); });
 }
@@ -127,7 +130,20 @@ void Session::undoLast() {
     const ParsedEntry entry = log_.parse(r);
     placeEntry(entry);
     applyRingMove(inverseOf(entry.direction));
+    redo_.push_back({r, log_.row(r)});
     emptyRow(r);
+}
+
+void Session::redo() {
+    if (redo_.empty()) return;
+    const UndoneEntry undone = redo_.back();
+    log_.setRow(undone.row, undone.cells);
+    const ParsedEntry entry = log_.parse(undone.row);
+    // It was placed when it was undone, so it places now.
+    placeEntry(entry);
+    redo_.pop_back();
+    notifyRows(undone.row, undone.row);
+    applyRingMove(entry.direction);
 }
 
 void Session::undoAll() {
@@ -170,6 +186,7 @@ Message Session::loadMoveDataText(std::string_view text) {
     // Everything is checked before the cube and the log are touched.
     const auto rows = parseMoveData(text);
     if (!rows) return std::string(kMsgInvalidFile);
+    redo_.clear();
     log_.clear();
     cube_.reset();
     for (std::size_t k = 0; k < rows->size(); ++k) log_.setRow(static_cast<int>(k) + 1, (*rows)[k]);

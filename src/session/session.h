@@ -111,6 +111,13 @@ public:
     void undoLast();
     // Undo last at least once, then again while row 1 holds an entry.
     void undoAll();
+    // Each entry that undo empties goes on the redo list. Redo takes the
+    // most recently undone entry, writes it back with its texts to the row
+    // it came from, places it and applies its forward move; nothing when
+    // the list is empty. Every command that moves the cube or replaces the
+    // log empties the list.
+    void redo();
+    bool canRedo() const { return !redo_.empty(); }
     // Applies every entry in order to the present net; "No data found" when
     // row 1 is empty. Stops with the range error at an entry it cannot place.
     Message replayMoveLog();
@@ -152,8 +159,15 @@ private:
     Message replay(int& reached);
     void emptyRow(int row);
 
+    // An undone entry and the row it came from.
+    struct UndoneEntry {
+        int row;
+        MoveLog::Row cells;
+    };
+
     Cube cube_;
     MoveLog log_;
+    std::vector<UndoneEntry> redo_;
     Palette palette_;
     std::vector<SessionObserver*> observers_;
 };

@@ -1,5 +1,7 @@
 #include "session/solvecommands.h"
 
+#include "model/error.h"
+#include "solver/sampler.h"
 #include "solver/solver.h"
 
 namespace zelvo {
@@ -12,6 +14,12 @@ std::string movesText(std::size_t n) { return std::to_string(n) + (n == 1 ? " mo
 void perform(Session& session, const SolverMove& move) {
     session.placeEntry(ParsedEntry{move.index - 1, move.direction});
     session.shift(move.direction);
+}
+
+// "Reset cube", then the moves from the start through the shift commands.
+void performFromStart(Session& session, const std::vector<SolverMove>& moves) {
+    session.resetCube();
+    for (const SolverMove& move : moves) perform(session, move);
 }
 
 }  // namespace
@@ -37,6 +45,17 @@ Message describeSolution(const Session& session) {
     if (!solution) return std::string(kMsgNoSolution);
     if (solution->empty()) return std::string(kMsgAlreadySolved);
     return formatSolution(*solution) + " (" + movesText(solution->size()) + ")";
+}
+
+void randomPosition(Session& session, RandomSource& random) {
+    random.reseed();
+    performFromStart(session, zelvo::randomPosition([&random] { return random.bit(); }));
+}
+
+void randomPositionAtDistance(Session& session, int distance, RandomSource& random) {
+    if (distance < 1 || distance > kMaxDistance) throw ZelvoError(kRangeCheckError);
+    random.reseed();
+    performFromStart(session, zelvo::randomPositionAtDistance(distance, [&random] { return random.bit(); }));
 }
 
 }  // namespace zelvo

@@ -1,5 +1,6 @@
 #include "ui/appsetup.h"
 
+#include "ui/widgets.h"
 #include "zelvo_version.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ void setupApplication(QApplication& app) {
         for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
             if (QFile::exists(QString::fromLatin1(file))) QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     }
+    installCommandAccessibility();
     (void)app;
 }
 

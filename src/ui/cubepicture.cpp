@@ -30,35 +30,32 @@ CubePicture::CubePicture(QWidget* parent) : QWidget(parent), numbers_(numberFont
     setMouseTracking(true);
 }
 
-bool CubePicture::load(const QString& path) {
-    QImage loaded(path);
-    if (loaded.isNull()) return false;
-    pictureCopy_ = loaded.convertToFormat(QImage::Format_RGB32);
-    picture_ = pictureCopy_;
-    setFixedSize(picture_.size());
+void CubePicture::load() {
+    lines_ = cubeLineImage(devicePixelRatioF());
+    picture_ = lines_.image;
+    setFixedSize(kPictureWidth, kPictureHeight);
     update();
-    return true;
 }
 
 void CubePicture::restore() {
-    picture_ = pictureCopy_;
+    picture_ = lines_.image;
     update();
 }
 
 void CubePicture::paintSticker(int col, int row, ColorValue color, int n, bool showNumbers) {
     const std::uint32_t rgb = rgbFromColorValue(color);
     if (rgb == 0xFFFFFF || picture_.isNull()) return;
-    const auto seed = SeedPoints[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    const QPoint seed = lines_.seedPixel(row, col);
     auto* pixels = reinterpret_cast<std::uint32_t*>(picture_.bits());
-    floodFillBorder(pixels, picture_.width(), picture_.height(), picture_.bytesPerLine() / 4, seed.x, seed.y,
-                           rgb, kBorder);
+    floodFillBorder(pixels, picture_.width(), picture_.height(), picture_.bytesPerLine() / 4, seed.x(), seed.y(), rgb,
+                    kBorder);
     if (showNumbers && n != 0) {
         QPainter painter(&picture_);
-        const QPoint seedPoint(seed.x, seed.y);
-        painter.setClipRect(QRect(seedPoint, QSize(kNumberBox, kNumberBox)));
-        painter.fillRect(numbers_.box(seedPoint, n), QColor::fromRgb(rgb));
+        const QRectF box = lines_.numberBox(row, col);
+        painter.setClipRect(box);
+        painter.fillRect(numbers_.box(box.topLeft(), n), QColor::fromRgb(rgb));
         painter.setPen(kNumberColor);
-        numbers_.draw(painter, seedPoint, n);
+        numbers_.draw(painter, box.topLeft(), n);
     }
     update();
 }
@@ -70,13 +67,14 @@ void CubePicture::paintEvent(QPaintEvent*) {
     const int height = picture_.height();
     const QRgb transparent = picture_.pixel(0, height - 1) & 0xFFFFFF;
     if (shown_.size() != picture_.size()) shown_ = QImage(picture_.size(), QImage::Format_ARGB32_Premultiplied);
+    shown_.setDevicePixelRatio(picture_.devicePixelRatio());
     for (int y = 0; y < height; ++y) {
         const auto* src = reinterpret_cast<const QRgb*>(picture_.constScanLine(y));
         auto* dst = reinterpret_cast<QRgb*>(shown_.scanLine(y));
         for (int x = 0; x < width; ++x) dst[x] = (src[x] & 0xFFFFFF) == transparent ? 0u : src[x] | 0xFF000000u;
     }
     QPainter painter(this);
-    painter.drawImage(0, 0, shown_);
+    painter.drawImage(QPointF(0, 0), shown_);
 }
 
 void CubePicture::mouseMoveEvent(QMouseEvent* event) {

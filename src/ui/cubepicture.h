@@ -8,6 +8,7 @@
 
 #include "model/net.h"
 #include "ui/numbertext.h"
+#include "ui/picturesource.h"
 
 namespace zelvo::ui {
 
@@ -16,14 +17,16 @@ class CubePicture : public QWidget {
 public:
     explicit CubePicture(QWidget* parent = nullptr);
 
-    // Loads the drawing, converts it to 32 bits per pixel and keeps a copy.
-    bool load(const QString& path);
+    // Draws the line picture at the screen's resolution (32 bits per pixel)
+    // and keeps a copy.
+    void load();
     // Back to the white, unfilled drawing.
     void restore();
     // Fills the sticker of net cell (col, row) with `color` (nothing for
     // white), then writes n on it when n != 0 and numbers are shown.
     void paintSticker(int col, int row, ColorValue color, int n, bool showNumbers);
 
+    // In device pixels; its devicePixelRatio() is the screen's.
     const QImage& image() const { return picture_; }
 
 signals:
@@ -34,8 +37,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    CubeLines lines_;  // the unpainted drawing and where its stickers lie
     QImage picture_;
-    QImage pictureCopy_;
     QImage shown_;  // the picture with its transparent colour cleared
     NumberTexts numbers_;
 };

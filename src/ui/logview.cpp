@@ -6,6 +6,7 @@
 #include <QStyledItemDelegate>
 
 #include "ui/geometry.h"
+#include "ui/theme.h"
 
 namespace zelvo::ui {
 
@@ -15,23 +16,25 @@ using geometry::kLogColumnWidths;
 using geometry::kLogRowHeight;
 using geometry::kLogTextOffset;
 
-// Every cell, selected or not, is a white box with its whole text in black,
-// 2 pixels in from its top-left corner and clipped to it: no elision, no
-// highlight. With the keyboard focus, a dotted frame marks the current cell.
+// Every cell, selected or not, is a white box with its whole text in black
+// (Base and Text under a dark palette), 2 pixels in from its top-left corner
+// and clipped to it: no elision, no highlight. With the keyboard focus, a
+// dotted frame marks the current cell.
 class LogDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const bool dark = isDarkPalette(option.palette);
         painter->save();
-        painter->fillRect(option.rect, Qt::white);
+        painter->fillRect(option.rect, dark ? option.palette.color(QPalette::Base) : QColor(Qt::white));
         painter->setClipRect(option.rect);
-        painter->setPen(Qt::black);
+        painter->setPen(dark ? option.palette.color(QPalette::Text) : QColor(Qt::black));
         painter->setFont(option.font);
         painter->drawText(option.rect.adjusted(kLogTextOffset, kLogTextOffset, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                           index.data().toString());
         if (option.state & QStyle::State_HasFocus) {
-            painter->setPen(QPen(Qt::black, 1, Qt::DotLine));
+            painter->setPen(QPen(focusFrameColor(option.palette), 1, Qt::DotLine));
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
         }
@@ -39,7 +42,8 @@ public:
     }
 };
 
-// The fixed row: button face with black lines right of and below each cell.
+// The fixed row: button face with black lines (WindowText when dark) right
+// of and below each cell.
 class LogHeader : public QHeaderView {
 public:
     explicit LogHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
@@ -47,7 +51,7 @@ public:
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
         painter->fillRect(rect, palette().color(QPalette::Button));
-        painter->setPen(Qt::black);
+        painter->setPen(isDarkPalette(palette()) ? palette().color(QPalette::WindowText) : QColor(Qt::black));
         painter->drawLine(rect.topRight(), rect.bottomRight());
         painter->drawLine(rect.bottomLeft(), rect.bottomRight());
         const QString text = model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
@@ -56,12 +60,16 @@ protected:
     }
 };
 
-// Silver grid lines, whatever the style would derive from the palette.
+// Silver grid lines, whatever the style would derive from the palette; Mid
+// under a dark palette.
 class LogStyle : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
-        if (hint == SH_Table_GridLineColor) return static_cast<int>(qRgb(0xC0, 0xC0, 0xC0));
+        if (hint == SH_Table_GridLineColor) {
+            const QPalette palette = widget ? widget->palette() : option ? option->palette : QPalette();
+            return static_cast<int>(isDarkPalette(palette) ? palette.color(QPalette::Mid).rgb() : qRgb(0xC0, 0xC0, 0xC0));
+        }
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
@@ -84,7 +92,12 @@ QVariant LogModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant LogModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kLogCols) return {};
+    if (orientation != Qt::Horizontal || section < 0 || section >= kLogCols) return {};
+    // The visible header row is empty; assistive technology hears the
+    // columns' names.
+    static const char* const kColumnNames[kLogCols] = {"Entry", "Index", "Direction"};
+    if (role == Qt::AccessibleTextRole) return QString::fromLatin1(kColumnNames[section]);
+    if (role != Qt::DisplayRole) return {};
     return QString::fromStdString(session_.logCell(0, section));
 }
 
@@ -132,9 +145,11 @@ LogView::LogView(QWidget* parent) : QTableView(parent) {
     auto* style = new LogStyle;
     style->setParent(this);
     setStyle(style);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, Qt::white);
-    setPalette(pal);
+    if (!isDarkPalette(palette())) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Base, Qt::white);
+        setPalette(pal);
+    }
     setShowGrid(true);
     setGridStyle(Qt::SolidLine);
 }

@@ -9,11 +9,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QTabWidget>
+#include <algorithm>
 #include <exception>
 
 #include "session/solvecommands.h"
+#include "solver/sampler.h"
 #include "ui/colors.h"
 #include "ui/cubepicture.h"
 #include "ui/fonts.h"
@@ -73,12 +74,13 @@ MainWindow::MainWindow(Prompts& prompts, std::unique_ptr<RandomSource> random, Q
 
     createPages();
     createMenus();
+    createWindowKeys();
     // The outer size, before any frame is known; showEvent corrects it.
     resize(geometry::kOuterSize);
 
     session_.setCurrent({3, 3});
     tabs_->setCurrentIndex(0);
-    picture_->load(QStringLiteral(":/zelvo/cube.bmp"));
+    picture_->load();
     QApplication::setWindowIcon(windowIcon());
 }
 
@@ -136,22 +138,13 @@ void MainWindow::createZelvoPage(QWidget* page) {
         const char* text;
         QRect rect;
         void (MainWindow::*slot)();
-        QKeyCombination keys;
     };
     const std::array<ShiftCommand, 4> shifts{{
-        {"lbshdn", "Shift Dn", geometry::kShiftDown, &MainWindow::shiftDown, Qt::CTRL | Qt::Key_Down},
-        {"lbshrt", "Shift Rt", geometry::kShiftRight, &MainWindow::shiftRight, Qt::CTRL | Qt::Key_Right},
-        {"lbshup", "Shift Up", geometry::kShiftUp, &MainWindow::shiftUp, Qt::CTRL | Qt::Key_Up},
-        {"lbshleft", "Shift Lt", geometry::kShiftLeft, &MainWindow::shiftLeft, Qt::CTRL | Qt::Key_Left},
+        {"lbshdn", "Shift Dn", geometry::kShiftDown, &MainWindow::shiftDown},
+        {"lbshrt", "Shift Rt", geometry::kShiftRight, &MainWindow::shiftRight},
+        {"lbshup", "Shift Up", geometry::kShiftUp, &MainWindow::shiftUp},
+        {"lbshleft", "Shift Lt", geometry::kShiftLeft, &MainWindow::shiftLeft},
     }};
-    // Keyboard commands, for whichever control of this page has the focus.
-    // The scrambler edit keeps its keys (it takes them before shortcuts).
-    auto addShortcut = [&](QKeyCombination keys, QWidget* shownOn, void (MainWindow::*slot)()) {
-        auto* shortcut = new QShortcut(QKeySequence(keys), page, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, slot);
-        shownOn->setToolTip(shownOn->property("text").toString() + QStringLiteral(" (") +
-                            QKeySequence(keys).toString(QKeySequence::NativeText) + QLatin1Char(')'));
-    };
     for (std::size_t i = 0; i < shifts.size(); ++i) {
         const ShiftCommand& s = shifts[i];
         auto* label = new ShiftLabel(QString::fromLatin1(s.text), page);
@@ -161,11 +154,8 @@ void MainWindow::createZelvoPage(QWidget* page) {
         connect(label, &ShiftLabel::doubleClicked, this, s.slot);
         connect(label, &ShiftLabel::mouseEntered, this, [this, label] { setHoverLook(label, true); });
         connect(label, &ShiftLabel::mouseLeft, this, [this, label] { setHoverLook(label, false); });
-        addShortcut(s.keys, label, s.slot);
         shiftLabels_[i] = label;
     }
-    addShortcut(Qt::CTRL | Qt::Key_Z, undoButton_, &MainWindow::undoLast);
-    addShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Z, undoAllButton_, &MainWindow::undoAll);
 
     placedLabel(new QLabel(QStringLiteral("Click on shift\ndirection"), page), "Label4", geometry::kShiftHint);
     pointerLabel_ = placedLabel(new QLabel(QStringLiteral("Label3"), page), "Label3", geometry::kPointerLabel);
@@ -180,6 +170,12 @@ void MainWindow::createZelvoPage(QWidget* page) {
     setTabOrder(undoButton_, clearButton);
     setTabOrder(clearButton, undoAllButton_);
     setTabOrder(undoAllButton_, scramblerEdit_);
+    // The shift commands follow the written controls, top to bottom.
+    QWidget* previous = scramblerEdit_;
+    for (ShiftLabel* label : shiftLabels_) {
+        setTabOrder(previous, label);
+        previous = label;
+    }
 }
 
 void MainWindow::createColorsPage(QWidget* page) {
@@ -190,33 +186,89 @@ void MainWindow::createColorsPage(QWidget* page) {
     for (std::size_t k = 1; k <= 6; ++k) {
         const geometry::FaceSwatch& s = geometry::kFaceSwatches[k - 1];
         colourSwatches_[k] = placed(new Swatch(s.tag, s.startFill, page), s.coloursName, s.coloursRect);
+        colourSwatches_[k]->setPressable(true);
         connect(colourSwatches_[k], &Swatch::pressed, this, &MainWindow::chooseFaceColor);
     }
     auto* reset = placed(new QPushButton(QStringLiteral("Reset colors"), page), "btnresetcolors",
                          geometry::kResetColoursButton);
     connect(reset, &QPushButton::clicked, this, &MainWindow::resetColors);
+    // The swatches follow the written button in the tab order.
+    QWidget* previous = reset;
+    for (std::size_t k = 1; k <= 6; ++k) {
+        setTabOrder(previous, colourSwatches_[k]);
+        previous = colourSwatches_[k];
+    }
 }
 
 void MainWindow::createMenus() {
-    auto add = [this](QMenu* menu, const char* name, const QString& text, void (MainWindow::*slot)()) {
+    // The keys are set explicitly: Qt's standard key lists differ between
+    // platforms (Redo, Quit), and ours are the same everywhere.
+    auto add = [this](QMenu* menu, const char* name, const QString& text, void (MainWindow::*slot)(),
+                      const QList<QKeySequence>& keys = {}) {
         QAction* action = named(menu->addAction(text), name);
+        action->setShortcuts(keys);
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    QMenu* file = named(menuBar()->addMenu(QStringLiteral("File")), "File1");
-    add(file, "mnuResetcube", QStringLiteral("Reset cube"), &MainWindow::resetCube);
-    showNumbersAction_ = add(file, "mnuShowNumbers", QStringLiteral("Show Numbers"), &MainWindow::toggleNumbers);
+    QMenu* file = named(menuBar()->addMenu(QStringLiteral("&File")), "File1");
+    add(file, "mnuResetcube", QStringLiteral("&Reset cube"), &MainWindow::resetCube);
+    showNumbersAction_ = add(file, "mnuShowNumbers", QStringLiteral("Show &Numbers"), &MainWindow::toggleNumbers);
     showNumbersAction_->setCheckable(true);
     showNumbersAction_->setChecked(true);
-    add(file, "mnusavZelvodata", QStringLiteral("Save Zelvo Data"), &MainWindow::saveMoveData);
-    add(file, "mnuOpenZelvodata", QStringLiteral("Open Zelvo Data"), &MainWindow::openMoveData);
-    add(file, "mnuSaveZelvoStyle", QStringLiteral("Save Zelvo Style"), &MainWindow::saveStyle);
-    add(file, "mnuOpenZelvoStyle", QStringLiteral("Open Zelvo Style"), &MainWindow::openStyle);
+    add(file, "mnusavZelvodata", QStringLiteral("&Save Zelvo Data"), &MainWindow::saveMoveData,
+        {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    add(file, "mnuOpenZelvodata", QStringLiteral("&Open Zelvo Data"), &MainWindow::openMoveData,
+        {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    add(file, "mnuSaveZelvoStyle", QStringLiteral("Save Zelvo St&yle"), &MainWindow::saveStyle);
+    add(file, "mnuOpenZelvoStyle", QStringLiteral("Open Zelvo Sty&le"), &MainWindow::openStyle);
 
-    QMenu* solve = named(menuBar()->addMenu(QStringLiteral("Solve")), "Solve1");
-    add(solve, "mnuSolveCube", QStringLiteral("Solve cube"), &MainWindow::solveCube);
-    add(solve, "mnuHint", QStringLiteral("Hint"), &MainWindow::showHint);
-    add(solve, "mnuShowSolution", QStringLiteral("Show solution"), &MainWindow::showSolution);
+    QMenu* edit = named(menuBar()->addMenu(QStringLiteral("&Edit")), "Edit1");
+    add(edit, "mnuUndo", QStringLiteral("&Undo last"), &MainWindow::undoLast, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    add(edit, "mnuRedo", QStringLiteral("&Redo"), &MainWindow::redo,
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    add(edit, "mnuUndoAll", QStringLiteral("Undo &all"), &MainWindow::undoAll);
+    add(edit, "mnuClear", QStringLiteral("&clear"), &MainWindow::clearLog);
+
+    QMenu* solve = named(menuBar()->addMenu(QStringLiteral("&Solve")), "Solve1");
+    add(solve, "mnuSolveCube", QStringLiteral("Solve &cube"), &MainWindow::solveCube);
+    add(solve, "mnuHint", QStringLiteral("&Hint"), &MainWindow::showHint);
+    add(solve, "mnuShowSolution", QStringLiteral("Show s&olution"), &MainWindow::showSolution);
+    add(solve, "mnuRandomPosition", QStringLiteral("&Random position"), &MainWindow::randomPosition);
+    add(solve, "mnuRandomDistance", QStringLiteral("Random position at &distance\u2026"),
+        &MainWindow::randomPositionAtDistance);
+}
+
+void MainWindow::createWindowKeys() {
+    struct Key {
+        const char* name;
+        QKeyCombination keys;
+        void (MainWindow::*slot)();
+    };
+    // In the order of shiftLabels_.
+    const std::array<Key, 4> shiftKeys{{
+        {"actShiftDown", Qt::CTRL | Qt::Key_Down, &MainWindow::shiftDown},
+        {"actShiftRight", Qt::CTRL | Qt::Key_Right, &MainWindow::shiftRight},
+        {"actShiftUp", Qt::CTRL | Qt::Key_Up, &MainWindow::shiftUp},
+        {"actShiftLeft", Qt::CTRL | Qt::Key_Left, &MainWindow::shiftLeft},
+    }};
+    for (std::size_t i = 0; i < shiftKeys.size(); ++i) {
+        auto* action = named(new QAction(shiftLabels_[i]->text(), this), shiftKeys[i].name);
+        action->setShortcut(QKeySequence(shiftKeys[i].keys));
+        connect(action, &QAction::triggered, this, shiftKeys[i].slot);
+        addAction(action);
+        shiftActions_[i] = action;
+        shiftLabels_[i]->setToolTip(shiftLabels_[i]->text() + QStringLiteral(" (") +
+                                    action->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
+    }
+    auto* quit = named(new QAction(QStringLiteral("Close"), this), "actClose");
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    addAction(quit);
+    connect(tabs_, &QTabWidget::currentChanged, this, &MainWindow::pageChanged);
+}
+
+void MainWindow::pageChanged(int index) {
+    for (QAction* action : shiftActions_) action->setEnabled(index == 0);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -230,7 +282,11 @@ void MainWindow::showEvent(QShowEvent* event) {
     resize(outer - frameExtra);
     if (const QScreen* s = screen()) {
         const QRect area = s->availableGeometry();
-        move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+        QPoint topLeft = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
+        // A window larger than the screen keeps its title and menu bar on it.
+        topLeft.setX(std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - outer.width())));
+        topLeft.setY(std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - outer.height())));
+        move(topLeft);
     }
 }
 
@@ -270,8 +326,10 @@ void MainWindow::setHoverLook(ShiftLabel* label, bool hovered) {
     font.setBold(hovered);
     label->setFont(font);
     label->adjustSize();  // the bold text keeps its whole width
+    // Black on yellow under any theme.
     QPalette pal = label->palette();
     pal.setColor(QPalette::Window, hovered ? kHoverColor : palette().color(QPalette::Button));
+    pal.setColor(QPalette::WindowText, hovered ? QColor(Qt::black) : palette().color(QPalette::WindowText));
     label->setPalette(pal);
 }
 
@@ -289,6 +347,10 @@ void MainWindow::undoAll() {
     guarded([&] { session_.undoAll(); });
 }
 
+void MainWindow::redo() {
+    guarded([&] { session_.redo(); });
+}
+
 void MainWindow::clearLog() {
     guarded([&] { session_.clearMoveLog(); });
 }
@@ -302,7 +364,9 @@ bool MainWindow::scramblerSwallows(const QKeyEvent* event) {
         event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Undo) ||
         event->matches(QKeySequence::Redo))
         return true;
-    if (event->key() == Qt::Key_Backspace) return false;
+    // Tab and Shift+Tab move on to the next control.
+    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        return false;
     const QString text = event->text();
     if (text.isEmpty()) return false;  // navigation and other keys without a character
     return !Session::scramblerKeyPasses(text.front().unicode());
@@ -312,11 +376,22 @@ void MainWindow::scramble(const QString& text) {
     guarded([&] { session_.scrambleFromText(text.toStdString(), *random_); });
 }
 
+bool MainWindow::isWindowKey(const QKeyEvent* event) const {
+    const QKeySequence pressed(event->keyCombination());
+    const auto actions = findChildren<QAction*>();
+    return std::any_of(actions.begin(), actions.end(), [&](const QAction* action) {
+        const auto keys = action->shortcuts();
+        return action->isEnabled() && keys.contains(pressed);
+    });
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == scramblerEdit_) {
         if (event->type() == QEvent::KeyPress && scramblerSwallows(static_cast<QKeyEvent*>(event))) return true;
-        // Keep window shortcuts from taking the edit's keys.
+        // The window's keys work in the edit too: its own text undo and
+        // word moves give way. Every other key stays the edit's.
         if (event->type() == QEvent::ShortcutOverride) {
+            if (isWindowKey(static_cast<QKeyEvent*>(event))) return true;
             event->accept();
             return false;
         }
@@ -383,6 +458,18 @@ void MainWindow::showHint() {
 
 void MainWindow::showSolution() {
     guarded([&] { showMessage(describeSolution(session_)); });
+}
+
+void MainWindow::randomPosition() {
+    guarded([&] { zelvo::randomPosition(session_, *random_); });
+}
+
+void MainWindow::randomPositionAtDistance() {
+    guarded([&] {
+        const auto distance =
+            prompts_.askNumber(this, QStringLiteral("Moves from the start (1 to %1):").arg(kMaxDistance), 1, kMaxDistance);
+        if (distance) zelvo::randomPositionAtDistance(session_, *distance, *random_);
+    });
 }
 
 // --- Colours -----------------------------------------------------------------------------

@@ -51,6 +51,7 @@ private slots:
     void shiftDown();
     void undoLast();
     void undoAll();
+    void redo();
     void clearLog();
     void scramble(const QString& text);
     void resetCube();
@@ -65,12 +66,18 @@ private slots:
     void solveCube();
     void showHint();
     void showSolution();
+    void randomPosition();
+    void randomPositionAtDistance();
+    // The shift keys work while the first page shows.
+    void pageChanged(int index);
 
 private:
     void createPages();
     void createZelvoPage(QWidget* page);
     void createColorsPage(QWidget* page);
     void createMenus();
+    // Keys that no menu item carries: the shifts and closing the window.
+    void createWindowKeys();
     // Runs a command; an error ends it and is shown in the error box.
     void guarded(const std::function<void()>& command);
     void showMessage(const Message& message);
@@ -81,6 +88,8 @@ private:
     void setHoverLook(ShiftLabel* label, bool hovered);
     // True when the scrambler edit must swallow the key.
     static bool scramblerSwallows(const QKeyEvent* event);
+    // True for a key that one of the window's actions carries.
+    bool isWindowKey(const QKeyEvent* event) const;
 
     Session session_;
     Prompts& prompts_;
@@ -97,6 +106,7 @@ private:
     QPushButton* undoAllButton_ = nullptr;
     QLineEdit* scramblerEdit_ = nullptr;
     std::array<ShiftLabel*, 4> shiftLabels_{};
+    std::array<QAction*, 4> shiftActions_{};
     QLabel* pointerLabel_ = nullptr;
     // By face colour index 1..6; [0] is unused.
     std::array<Swatch*, 7> legendSwatches_{};

@@ -22,12 +22,12 @@ public:
     const QFont& font() const { return font_; }
 
     // The box the text of n covers, top-left at `pos`.
-    QRect box(QPoint pos, int n) const {
-        return {pos, QSize(metrics_.horizontalAdvance(QString::number(n)), metrics_.height())};
+    QRectF box(QPointF pos, int n) const {
+        return {pos, QSizeF(metrics_.horizontalAdvance(QString::number(n)), metrics_.height())};
     }
 
     // Draws n with its top-left corner at `pos` in the painter's pen.
-    void draw(QPainter& painter, QPoint pos, int n) const {
+    void draw(QPainter& painter, QPointF pos, int n) const {
         painter.setFont(font_);
         if (n >= 0 && static_cast<std::size_t>(n) < texts_.size())
             painter.drawStaticText(pos, texts_[static_cast<std::size_t>(n)]);

@@ -18,6 +18,9 @@ public:
     virtual std::optional<QString> saveFileName(QWidget* parent) = 0;
     // The colour dialog, starting on `initial`; nothing on cancel.
     virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) = 0;
+    // A whole number from `minimum` to `maximum`, asked with `label`;
+    // nothing on cancel.
+    virtual std::optional<int> askNumber(QWidget* parent, const QString& label, int minimum, int maximum) = 0;
     // A plain modal message with an OK button.
     virtual void message(QWidget* parent, const QString& text) = 0;
     // An error: stop icon, the application's title as caption, OK button.
@@ -30,6 +33,7 @@ public:
     std::optional<QString> openFileName(QWidget* parent) override;
     std::optional<QString> saveFileName(QWidget* parent) override;
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
+    std::optional<int> askNumber(QWidget* parent, const QString& label, int minimum, int maximum) override;
     void message(QWidget* parent, const QString& text) override;
     void error(QWidget* parent, const QString& text) override;
 };

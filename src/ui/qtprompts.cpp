@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 
 #include "ui/prompts.h"
@@ -54,6 +55,18 @@ std::optional<QColor> QtPrompts::chooseColor(QWidget* parent, const QColor& init
     dialog.setObjectName(QStringLiteral("dlgcolor"));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.selectedColor();
+}
+
+std::optional<int> QtPrompts::askNumber(QWidget* parent, const QString& label, int minimum, int maximum) {
+    QInputDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("dlgnumber"));
+    dialog.setWindowTitle(QGuiApplication::applicationDisplayName());
+    dialog.setInputMode(QInputDialog::IntInput);
+    dialog.setLabelText(label);
+    dialog.setIntRange(minimum, maximum);
+    dialog.setIntValue(minimum);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.intValue();
 }
 
 void QtPrompts::message(QWidget* parent, const QString& text) {

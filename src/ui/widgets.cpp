@@ -1,13 +1,91 @@
 #include "ui/widgets.h"
 
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+#include "ui/theme.h"
 
 namespace zelvo::ui {
+
+namespace {
+
+bool isActivationKey(const QKeyEvent* event) {
+    const int key = event->key();
+    return event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier
+               ? key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select
+               : false;
+}
+
+// A dotted frame just inside the widget, in the theme's focus colour.
+void drawFocusFrame(QWidget* widget, QPainter& painter) {
+    painter.save();
+    painter.setPen(QPen(focusFrameColor(widget->palette()), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(widget->rect().adjusted(1, 1, -2, -2));
+    painter.restore();
+}
+
+// A shift label or a pressable swatch as assistive technology sees it: a
+// button whose press action does what a click does.
+class CommandAccessible : public QAccessibleWidget {
+public:
+    explicit CommandAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            if (auto* label = qobject_cast<QLabel*>(widget())) return label->text();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& name) override {
+        if (name == pressAction())
+            QMetaObject::invokeMethod(widget(), "activate", Qt::QueuedConnection);
+        else
+            QAccessibleWidget::doAction(name);
+    }
+};
+
+QAccessibleInterface* commandAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("zelvo::ui::ShiftLabel") || className == QLatin1String("zelvo::ui::Swatch")) {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (widget && widget->focusPolicy() != Qt::NoFocus) return new CommandAccessible(widget);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void installCommandAccessibility() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    QAccessible::installFactory(commandAccessibleFactory);
+}
 
 ShiftLabel::ShiftLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     // The label paints its own background, so the hover colour shows.
     setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ShiftLabel::keyPressEvent(QKeyEvent* event) {
+    if (isActivationKey(event) && !event->isAutoRepeat()) {
+        event->accept();
+        activate();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ShiftLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    drawFocusFrame(this, painter);
 }
 
 void ShiftLabel::mousePressEvent(QMouseEvent* event) {
@@ -46,6 +124,17 @@ void ShiftLabel::leaveEvent(QEvent* event) {
 
 Swatch::Swatch(int tag, const QColor& fill, QWidget* parent) : QWidget(parent), tag_(tag), fill_(fill) {}
 
+void Swatch::setPressable(bool pressable) { setFocusPolicy(pressable ? Qt::StrongFocus : Qt::NoFocus); }
+
+void Swatch::keyPressEvent(QKeyEvent* event) {
+    if (focusPolicy() != Qt::NoFocus && isActivationKey(event) && !event->isAutoRepeat()) {
+        event->accept();
+        activate();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void Swatch::setFill(const QColor& color) {
     if (color == fill_) return;
     fill_ = color;
@@ -57,6 +146,14 @@ void Swatch::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), fill_);
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (hasFocus()) {
+        // On the face colour itself: a frame that shows on any fill.
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(2, 2, -3, -3));
+        painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
 }
 
 void Swatch::mousePressEvent(QMouseEvent* event) {

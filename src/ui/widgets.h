@@ -8,11 +8,16 @@ namespace zelvo::ui {
 
 // A label that reports clicks, double-clicks and the mouse entering and
 // leaving it. A quick pair of presses arrives as one click and one
-// double-click.
+// double-click. It takes the keyboard focus, shows a focus frame, and Space
+// or Enter acts as a click; to assistive technology it is a button.
 class ShiftLabel : public QLabel {
     Q_OBJECT
 public:
     explicit ShiftLabel(const QString& text, QWidget* parent = nullptr);
+
+public slots:
+    // What a click does.
+    void activate() { emit clicked(); }
 
 signals:
     void clicked();
@@ -26,6 +31,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool pressed_ = false;
@@ -33,15 +40,22 @@ private:
 };
 
 // A filled rectangle with a one-pixel black outline; its tag names the face
-// colour it stands for.
+// colour it stands for. A swatch that acts on presses (setPressable) takes
+// the keyboard focus, shows a focus frame, and Space or Enter acts as a
+// press; to assistive technology it is then a button.
 class Swatch : public QWidget {
     Q_OBJECT
 public:
     Swatch(int tag, const QColor& fill, QWidget* parent = nullptr);
+    void setPressable(bool pressable);
 
     int tag() const { return tag_; }
     QColor fill() const { return fill_; }
     void setFill(const QColor& color);
+
+public slots:
+    // What a press does.
+    void activate() { emit pressed(this); }
 
 signals:
     void pressed(Swatch* swatch);
@@ -49,10 +63,15 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int tag_;
     QColor fill_;
 };
+
+// Installs the accessibility of the shift labels and pressable swatches
+// (buttons with a press action). Call once, after the application exists.
+void installCommandAccessibility();
 
 }  // namespace zelvo::ui

@@ -35,6 +35,14 @@ public:
         if (!answer.isValid()) return std::nullopt;
         return answer;
     }
+    // Answers for askNumber; an empty queue answers "cancel".
+    QList<int> numberAnswers;
+    QStringList numberQuestions;
+    std::optional<int> askNumber(QWidget*, const QString& label, int minimum, int maximum) override {
+        numberQuestions << QStringLiteral("%1 [%2..%3]").arg(label).arg(minimum).arg(maximum);
+        if (numberAnswers.isEmpty()) return std::nullopt;
+        return numberAnswers.takeFirst();
+    }
     void message(QWidget*, const QString& text) override { messages << text; }
     void error(QWidget*, const QString& text) override { errors << zelvo::ui::errorDisplayText(text); }
 

@@ -28,8 +28,6 @@ private slots:
     void shortcutsPerformMoves_data();
     void shortcutsPerformMoves();
     void shortcutGuardMessage();
-    void undoShortcuts();
-    void scramblerEditKeepsItsKeys();
     void plainArrowsStillNavigate();
 
 private:
@@ -55,11 +53,12 @@ void TestSolveWindow::cleanup() { closeWindow(); }
 
 void TestSolveWindow::solveMenuItems() {
     const auto menus = w->menuBar()->actions();
-    QCOMPARE(menus.size(), 2);
-    QCOMPARE(menus[1]->text(), QStringLiteral("Solve"));
+    QCOMPARE(menus.size(), 3);
+    QCOMPARE(menus[2]->text().remove(QLatin1Char('&')), QStringLiteral("Solve"));
     QStringList items;
-    for (QAction* a : menus[1]->menu()->actions()) items << a->text();
-    QCOMPARE(items, (QStringList{"Solve cube", "Hint", "Show solution"}));
+    for (QAction* a : menus[2]->menu()->actions()) items << a->text().remove(QLatin1Char('&'));
+    QCOMPARE(items, (QStringList{"Solve cube", "Hint", "Show solution", "Random position",
+                                 QStringLiteral("Random position at distance\u2026")}));
 }
 
 void TestSolveWindow::solveCube() {
@@ -150,35 +149,6 @@ void TestSolveWindow::shortcutGuardMessage() {
     QTest::keyClick(netView(), Qt::Key_Up, Qt::ControlModifier);
     QCOMPARE(prompts->messages, (QStringList{"you must select rows 3 or 4 only", "you must select columns 3 or 4 only"}));
     QVERIFY(logEntries().isEmpty());
-}
-
-void TestSolveWindow::undoShortcuts() {
-    netView()->setFocus();
-    QTest::keyClick(netView(), Qt::Key_Left, Qt::ControlModifier);
-    QTest::keyClick(netView(), Qt::Key_Up, Qt::ControlModifier);
-    QTest::keyClick(netView(), Qt::Key_Down, Qt::ControlModifier);
-    QCOMPARE(logEntries().size(), 3);
-    QTest::keyClick(netView(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(logEntries(), (QStringList{"4 LT", "4 UP"}));
-    QTest::keyClick(netView(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(logEntries().isEmpty());
-    QVERIFY(w->session().net() == zelvo::DefaultNet);
-    // The tooltips name the keys.
-    QVERIFY(w->findChild<QWidget*>(QStringLiteral("lbshleft"))->toolTip().contains(QStringLiteral("Ctrl+Left")));
-    QVERIFY(w->findChild<QWidget*>(QStringLiteral("btnundoall"))->toolTip().contains(QStringLiteral("Ctrl+Shift+Z")));
-}
-
-void TestSolveWindow::scramblerEditKeepsItsKeys() {
-    netView()->setFocus();
-    QTest::keyClick(netView(), Qt::Key_Left, Qt::ControlModifier);
-    auto* edit = w->findChild<QLineEdit*>(QStringLiteral("edtrandom"));
-    edit->setFocus();
-    QTRY_VERIFY(edit->hasFocus());
-    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Left, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(logEntries(), QStringList{"4 LT"});
-    QCOMPARE(edit->text(), QStringLiteral("0"));
 }
 
 void TestSolveWindow::plainArrowsStillNavigate() {

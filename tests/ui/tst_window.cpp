@@ -172,9 +172,10 @@ void TestWindow::layoutAsWritten() {
 
 void TestWindow::menuAndTabOrder() {
     const auto menus = w->menuBar()->actions();
-    QCOMPARE(menus.first()->text(), QStringLiteral("File"));
+    // Menus and items carry mnemonics ("&File"); the texts are as written.
+    QCOMPARE(menus.first()->text().remove(QLatin1Char('&')), QStringLiteral("File"));
     QStringList items;
-    for (QAction* a : menus.first()->menu()->actions()) items << a->text();
+    for (QAction* a : menus.first()->menu()->actions()) items << a->text().remove(QLatin1Char('&'));
     QCOMPARE(items, (QStringList{"Reset cube", "Show Numbers", "Save Zelvo Data", "Open Zelvo Data",
                                  "Save Zelvo Style", "Open Zelvo Style"}));
     auto* show = w->findChild<QAction*>(QStringLiteral("mnuShowNumbers"));
