@@ -6,28 +6,26 @@
 #include <QPainter>
 #include <QStaticText>
 #include <array>
+#include <optional>
 
 namespace zelvo::ui {
 
 class NumberTexts {
 public:
-    explicit NumberTexts(const QFont& font) : font_(font), metrics_(font) {
-        for (std::size_t n = 0; n < texts_.size(); ++n) {
-            texts_[n].setText(QString::number(n));
-            texts_[n].setTextFormat(Qt::PlainText);
-            texts_[n].prepare(QTransform(), font_);
-        }
-    }
+    // The texts are laid out at their first use, not at start-up.
+    explicit NumberTexts(const QFont& font) : font_(font) {}
 
     const QFont& font() const { return font_; }
 
     // The box the text of n covers, top-left at `pos`.
     QRectF box(QPointF pos, int n) const {
-        return {pos, QSizeF(metrics_.horizontalAdvance(QString::number(n)), metrics_.height())};
+        prepare();
+        return {pos, QSizeF(metrics_->horizontalAdvance(QString::number(n)), metrics_->height())};
     }
 
     // Draws n with its top-left corner at `pos` in the painter's pen.
     void draw(QPainter& painter, QPointF pos, int n) const {
+        prepare();
         painter.setFont(font_);
         if (n >= 0 && static_cast<std::size_t>(n) < texts_.size())
             painter.drawStaticText(pos, texts_[static_cast<std::size_t>(n)]);
@@ -36,9 +34,19 @@ public:
     }
 
 private:
+    void prepare() const {
+        if (metrics_) return;
+        metrics_.emplace(font_);
+        for (std::size_t n = 0; n < texts_.size(); ++n) {
+            texts_[n].setText(QString::number(n));
+            texts_[n].setTextFormat(Qt::PlainText);
+            texts_[n].prepare(QTransform(), font_);
+        }
+    }
+
     QFont font_;
-    QFontMetrics metrics_;
-    std::array<QStaticText, 5> texts_;  // 0..4, the numbers a sticker carries
+    mutable std::optional<QFontMetrics> metrics_;
+    mutable std::array<QStaticText, 5> texts_;  // 0..4, the numbers a sticker carries
 };
 
 }  // namespace zelvo::ui

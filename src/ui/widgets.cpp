@@ -69,7 +69,8 @@ void installCommandAccessibility() {
 ShiftLabel::ShiftLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     // The label paints its own background, so the hover colour shows.
     setAutoFillBackground(true);
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches it; a click acts without taking the focus, as written.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void ShiftLabel::keyPressEvent(QKeyEvent* event) {
@@ -81,11 +82,13 @@ void ShiftLabel::keyPressEvent(QKeyEvent* event) {
     QLabel::keyPressEvent(event);
 }
 
-void ShiftLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
-    if (!hasFocus()) return;
+void ShiftLabel::paintEvent(QPaintEvent*) {
+    // Plain text as a label without focus draws it (a focusable QLabel lays
+    // its text out differently), then the focus frame.
     QPainter painter(this);
-    drawFocusFrame(this, painter);
+    style()->drawItemText(&painter, contentsRect(), static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())), palette(),
+                          isEnabled(), text(), foregroundRole());
+    if (hasFocus()) drawFocusFrame(this, painter);
 }
 
 void ShiftLabel::mousePressEvent(QMouseEvent* event) {
@@ -124,7 +127,7 @@ void ShiftLabel::leaveEvent(QEvent* event) {
 
 Swatch::Swatch(int tag, const QColor& fill, QWidget* parent) : QWidget(parent), tag_(tag), fill_(fill) {}
 
-void Swatch::setPressable(bool pressable) { setFocusPolicy(pressable ? Qt::StrongFocus : Qt::NoFocus); }
+void Swatch::setPressable(bool pressable) { setFocusPolicy(pressable ? Qt::TabFocus : Qt::NoFocus); }
 
 void Swatch::keyPressEvent(QKeyEvent* event) {
     if (focusPolicy() != Qt::NoFocus && isActivationKey(event) && !event->isAutoRepeat()) {
