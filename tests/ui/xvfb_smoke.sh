@@ -9,8 +9,6 @@
 # run by hand, and fails when $CI is set (.ci/run), so a broken install step
 # cannot pass CI.
 set -euo pipefail
-program=$1
-shots=${2:-$(mktemp -d)}
 
 missing=()
 for tool in Xvfb xdotool import convert; do
@@ -24,6 +22,9 @@ if (( ${#missing[@]} )); then
   echo "SKIP: missing ${missing[*]} (packages xvfb, xdotool, imagemagick); the real window is not tested"
   exit 77
 fi
+
+program=$1
+shots=${2:-$(mktemp -d)}
 
 mkdir -p "$shots"
 work=$(mktemp -d)
@@ -61,15 +62,18 @@ app=$!
 win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zelvo Cube Simulator$' | head -n1) || true
 [ -n "$win" ] || fail "no visible window within 20 s: $(cat "$work/app.log")"
 
-pixel() {  # pixel <png> <x> <y>  ->  r,g,b
-  convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
+# shoot <png>: a screenshot of the whole screen, kept as <png> and as raw
+# RGB bytes beside it for pixel().
+shoot() { import -window root "$1" && convert "$1" -depth 8 "rgb:${1%.png}.rgb"; }
+pixel() {  # pixel <png> <x> <y>  ->  r,g,b  (from the raw bytes; the screen is 1024 wide)
+  od -An -tu1 -j $(( ($3 * 1024 + $2) * 3 )) -N3 "${1%.png}.rgb" | awk '{ print $1 "," $2 "," $3 }'
 }
 
 # The net view's background shows only right of and below its 6 x 8 cells,
 # so the strips' bounding box is the whole view. Waits until it is painted.
 box=
 net_view_shown() {
-  import -window root "$shots/start.png"
+  shoot "$shots/start.png"
   box=$(convert "$shots/start.png" -fill black +opaque 'rgb(240,251,255)' -fill white -opaque 'rgb(240,251,255)' -format '%@' info:)
   [[ $box =~ ^315x413\+([0-9]+)\+([0-9]+)$ ]]
 }
@@ -96,7 +100,7 @@ expect_row() { row_is "$@" || fail "$mismatch"; }
 # passes on it (10 s at most); the check gets the file as its first argument.
 shot_until() {
   local png="$shots/$1.png"; shift
-  shoot_and_check() { import -window root "$png" && "$@" "$png"; }
+  shoot_and_check() { shoot "$png" && "$@" "$png"; }
   wait_until 10 shoot_and_check "$@"
 }
 rows_are() {  # rows_are <row> <six colours> <row> <six colours> <png>
