@@ -24,12 +24,13 @@ export QT_QPA_PLATFORM=offscreen
 
 core=$build/bench/core/bench_core
 window=$build/bench/ui/bench_window
+picture=$build/bench/picture/bench_picture
 startup=$build/bench/ui/startup_bench
 program=$build/ZelvoCube
 reference=$build/bench/ui/reference_window
 solver=$build/bench/solver/bench_solver
 sampler=$build/bench/solver/bench_sampler
-for exe in "$core" "$window" "$startup" "$program" "$reference"; do
+for exe in "$core" "$picture" "$window" "$startup" "$program" "$reference"; do
   [[ -x $exe ]] || { echo "run_benchmarks.sh: $exe not built (cmake --build --preset bench)" >&2; exit 1; }
 done
 
@@ -49,6 +50,14 @@ core_median() {
 }
 for b in BM_ScrambleNineGroupsThenUndoAll BM_LoadFortyNineMoveFileWithReplay BM_ShiftCommand; do
   printf '  %-40s %s\n' "$b" "$(core_median "$b")"
+done
+
+echo
+echo "== picture's flood fill (QBENCHMARK, median of $runs runs)"
+"$picture" -median "$runs" -o "$work/picture.csv,csv" -o "$work/picture.txt,txt" >/dev/null 2>&1 ||
+  { cat "$work/picture.txt"; exit 1; }
+for b in stickerFill backgroundFill; do
+  printf '  %-40s %s ms\n' "$b" "$(awk -F, -v n="\"$b\"" '$1 == n { print $4 }' "$work/picture.csv")"
 done
 
 echo

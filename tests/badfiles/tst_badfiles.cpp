@@ -72,6 +72,27 @@ Net netAfterMoves(const QStringList& moves) {
 
 QList<uint> colorList(const FaceColorTable& colors) { return QList<uint>(colors.begin(), colors.end()); }
 
+// `net` after one step of row ring 2 to the left, as a table worked out by
+// hand: each cell of the ring takes the sticker of the cell whose code in
+// DefaultNet it shows in kRow2LeftOfDefault.
+Net rowTwoLeftOf(const Net& net) {
+    static const char* const kRow2LeftOfDefault[8] = {"0 0 11 21 0 0",     "0 0 31 41 0 0",     "13 23 14 24 46 36",
+                                                      "32 42 33 43 34 44", "0 0 15 25 0 0",     "0 0 35 45 0 0",
+                                                      "0 0 16 26 0 0",     "0 0 22 12 0 0"};
+    Net out = net;
+    for (std::size_t r = 0; r < 8; ++r) {
+        const QStringList codes = QString::fromLatin1(kRow2LeftOfDefault[r]).split(QLatin1Char(' '));
+        for (std::size_t c = 0; c < 6; ++c) {
+            const int code = codes[static_cast<qsizetype>(c)].toInt();
+            if (code == 0) continue;
+            for (std::size_t sr = 0; sr < 8; ++sr)
+                for (std::size_t sc = 0; sc < 6; ++sc)
+                    if (zelvo::DefaultNet[sr][sc] == code) out[r][c] = net[sr][sc];
+        }
+    }
+    return out;
+}
+
 QList<uint> userColorsWith(std::initializer_list<std::pair<int, uint>> changes) {
     QList<uint> colors = colorList(kUserColors);
     for (const auto& [index, value] : changes) colors[index] = value;
@@ -288,10 +309,20 @@ void TestBadFiles::openMoveData() {
     QCOMPARE(framedCells(), QList<GridCell>{w->session().current()});
     QVERIFY(w->session().faceColors() == kUserColors);
 
-    // The window carries on: another command works.
+    // The window carries on: a shift turns the net it left and is logged
+    // (while the log has room), with no further message or error.
+    const Net before = w->session().net();
+    QByteArrayList logAfter = logRows();
+    if (logAfter.size() < zelvo::kLogCapacity) logAfter << "3|LT";
+    const QStringList errors = prompts->errors;
     clickCell({2, 2});
     click("lbshleft");
-    QVERIFY(w->session().lastEntryRow() >= 1);
+    QVERIFY(w->session().net() == rowTwoLeftOf(before));
+    QVERIFY(w->session().net() != before);
+    QCOMPARE(logRows(), logAfter);
+    QCOMPARE(framedCells(), (QList<GridCell>{GridCell{2, 2}}));
+    QCOMPARE(prompts->errors, errors);
+    QCOMPARE(prompts->messages, message.isEmpty() ? QStringList() : QStringList{message});
 }
 
 // --- Open Zelvo Style -------------------------------------------------------------
@@ -444,24 +475,28 @@ void TestBadFiles::save() {
 
 // --- Saving what was opened ---------------------------------------------------------
 
-// A style opened, saved and opened again shows the same colours. (A value
-// beyond 24 bits, as "ZZZZZZ" reads, is written with more than six digits and
-// read back from its first six: the file format keeps values as they are.)
+// A style opened, saved and opened again. Colours are kept as read, 32 bits,
+// and written with "%06X": six-digit values come back unchanged, while
+// "ZZZZZZ" reads as 35 * 0x111111 = 0x2555553, is written with seven digits
+// and comes back from the first six of them.
 void TestBadFiles::styleRoundTrip() {
     const QString first = dir->filePath(QStringLiteral("first.ZEL"));
     const QString second = dir->filePath(QStringLiteral("second.ZEL"));
-    QVERIFY(writeFile(first, QByteArray("z\r\n0A0B0C 1 22 333 4444 55555 666666\r\n")));
+    QVERIFY(writeFile(first, QByteArray("z\r\n0A0B0C 1 22 333 4444 55555 ZZZZZZ\r\n")));
     prompts->openAnswers << first << second;
     prompts->saveAnswers << second;
 
     trigger("mnuOpenZelvoStyle");
-    const QList<uint> shown = colorList(w->session().faceColors());
+    QCOMPARE(colorList(w->session().faceColors()),
+             (QList<uint>{0x0A0B0C, 0x1, 0x22, 0x333, 0x4444, 0x55555, 0x2555553}));
     trigger("mnuSaveZelvoStyle");
+    QCOMPARE(readFile(second), QByteArray("z\r\n0A0B0C 000001 000022 000333 004444 055555 2555553 \r\n"));
     w->session().resetFaceColors();
     trigger("mnuOpenZelvoStyle");
     QCOMPARE(prompts->errors, QStringList());
     QCOMPARE(prompts->messages, QStringList{"File(Zelvo style) was saved"});
-    QCOMPARE(colorList(w->session().faceColors()), shown);
+    QCOMPARE(colorList(w->session().faceColors()),
+             (QList<uint>{0x0A0B0C, 0x1, 0x22, 0x333, 0x4444, 0x55555, 0x255555}));
 }
 
 // "7 LT" is placed row first: the current row moves to 6 before column 6

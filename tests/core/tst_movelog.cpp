@@ -24,6 +24,27 @@ const Net kRow3Left = netFromRows({"0 0 11 21 0 0", "0 0 31 41 0 0", "12 22 13 2
                                    "0 0 15 25 0 0", "0 0 35 45 0 0", "0 0 42 32 0 0", "0 0 36 46 0 0"});
 const Net kCol2Up = netFromRows({"0 0 13 21 0 0", "0 0 33 41 0 0", "12 22 15 23 14 24", "32 42 35 43 34 44",
                                  "0 0 16 25 0 0", "0 0 36 45 0 0", "0 0 11 26 0 0", "0 0 31 46 0 0"});
+const Net kRow3Right = netFromRows({"0 0 11 21 0 0", "0 0 31 41 0 0", "12 22 13 23 14 24", "26 16 32 42 33 43",
+                                    "0 0 15 25 0 0", "0 0 35 45 0 0", "0 0 44 34 0 0", "0 0 36 46 0 0"});
+const Net kCol2Down = netFromRows({"0 0 16 21 0 0", "0 0 36 41 0 0", "12 22 11 23 14 24", "32 42 31 43 34 44",
+                                   "0 0 13 25 0 0", "0 0 33 45 0 0", "0 0 15 26 0 0", "0 0 35 46 0 0"});
+const Net kCol3Up = netFromRows({"0 0 11 23 0 0", "0 0 31 43 0 0", "12 22 13 25 14 24", "32 42 33 45 34 44",
+                                 "0 0 15 26 0 0", "0 0 35 46 0 0", "0 0 16 21 0 0", "0 0 36 41 0 0"});
+const Net kCol3Down = netFromRows({"0 0 11 26 0 0", "0 0 31 46 0 0", "12 22 13 21 14 24", "32 42 33 41 34 44",
+                                   "0 0 15 23 0 0", "0 0 35 43 0 0", "0 0 16 25 0 0", "0 0 36 45 0 0"});
+
+// `net` moved as the hand-written `turned` moves DefaultNet: each cell takes
+// the sticker of the cell whose DefaultNet code `turned` shows there (the
+// codes of DefaultNet all differ).
+Net movedLike(const Net& net, const Net& turned) {
+    Net out = net;
+    for (std::size_t r = 0; r < turned.size(); ++r)
+        for (std::size_t c = 0; c < turned[r].size(); ++c)
+            for (std::size_t sr = 0; sr < DefaultNet.size(); ++sr)
+                for (std::size_t sc = 0; sc < DefaultNet[sr].size(); ++sc)
+                    if (turned[r][c] != 0 && DefaultNet[sr][sc] == turned[r][c]) out[r][c] = net[sr][sc];
+    return out;
+}
 
 void placeAt(Session& model, int col, int row) { model.setCurrent(GridCell{col, row}); }
 
@@ -214,43 +235,39 @@ void TestMoveLog::parseEntry() {
 namespace {
 
 // Where placing an entry leaves the current cell, starting from column 1,
-// row 4, and whether it fails.
+// row 4, and whether it fails; DefaultNet after the entry's move and after
+// its inverse (hand-written, see the tables above).
 void placingRows() {
     QTest::addColumn<QString>("index");
     QTest::addColumn<QString>("direction");
     QTest::addColumn<int>("col");
     QTest::addColumn<int>("row");
     QTest::addColumn<bool>("fails");
+    QTest::addColumn<Net>("moved");
+    QTest::addColumn<Net>("undone");
 
-    QTest::newRow("3 LT") << "3" << "LT" << 2 << 2 << false;
-    QTest::newRow("4 RT") << "4" << "RT" << 3 << 3 << false;
-    QTest::newRow("3 UP") << "3" << "UP" << 2 << 2 << false;
-    QTest::newRow("4 DN") << "4" << "DN" << 3 << 3 << false;
-    QTest::newRow("empty index, lt") << "" << "lt" << 2 << 2 << false;
-    QTest::newRow("3, unknown direction") << "3" << "xx" << 2 << 2 << false;
+    const Net& d = DefaultNet;
+    QTest::newRow("3 LT") << "3" << "LT" << 2 << 2 << false << kRow2Left << kRow2Right;
+    QTest::newRow("4 RT") << "4" << "RT" << 3 << 3 << false << kRow3Right << kRow3Left;
+    QTest::newRow("3 UP") << "3" << "UP" << 2 << 2 << false << kCol2Up << kCol2Down;
+    QTest::newRow("4 DN") << "4" << "DN" << 3 << 3 << false << kCol3Down << kCol3Up;
+    QTest::newRow("empty index, lt") << "" << "lt" << 2 << 2 << false << kRow2Left << kRow2Right;
+    QTest::newRow("3, unknown direction") << "3" << "xx" << 2 << 2 << false << kCol2Down << kCol2Up;
     // Outside the rings: the cell moves, the net does not.
-    QTest::newRow("1 RT") << "1" << "RT" << 0 << 0 << false;
-    QTest::newRow("2 DN") << "2" << "DN" << 1 << 1 << false;
-    QTest::newRow("5 LT") << "5" << "LT" << 4 << 4 << false;
-    QTest::newRow("6 UP") << "6" << "UP" << 5 << 5 << false;
+    QTest::newRow("1 RT") << "1" << "RT" << 0 << 0 << false << d << d;
+    QTest::newRow("2 DN") << "2" << "DN" << 1 << 1 << false << d << d;
+    QTest::newRow("5 LT") << "5" << "LT" << 4 << 4 << false << d << d;
+    QTest::newRow("6 UP") << "6" << "UP" << 5 << 5 << false << d << d;
     // Row moves set the row first: 6 and 7 are rows, not columns.
-    QTest::newRow("7 LT") << "7" << "LT" << 1 << 6 << true;
-    QTest::newRow("8 RT") << "8" << "RT" << 1 << 7 << true;
-    QTest::newRow("9 LT") << "9" << "LT" << 1 << 4 << true;
-    QTest::newRow("0 RT") << "0" << "RT" << 1 << 4 << true;
+    QTest::newRow("7 LT") << "7" << "LT" << 1 << 6 << true << d << d;
+    QTest::newRow("8 RT") << "8" << "RT" << 1 << 7 << true << d << d;
+    QTest::newRow("9 LT") << "9" << "LT" << 1 << 4 << true << d << d;
+    QTest::newRow("0 RT") << "0" << "RT" << 1 << 4 << true << d << d;
     // Column moves set the column first.
-    QTest::newRow("7 UP") << "7" << "UP" << 1 << 4 << true;
-    QTest::newRow("8 DN") << "8" << "DN" << 1 << 4 << true;
-    QTest::newRow("0 UP") << "0" << "UP" << 1 << 4 << true;
-    QTest::newRow("-1 with no direction") << "-1" << "" << 1 << 4 << true;
-}
-
-// DefaultNet turned by `d` on the ring of column v / row v.
-Net turnedDefault(int v, MoveDirection d) {
-    Session reference;
-    placeAt(reference, v, v);
-    reference.applyRingMove(d);
-    return reference.net();
+    QTest::newRow("7 UP") << "7" << "UP" << 1 << 4 << true << d << d;
+    QTest::newRow("8 DN") << "8" << "DN" << 1 << 4 << true << d << d;
+    QTest::newRow("0 UP") << "0" << "UP" << 1 << 4 << true << d << d;
+    QTest::newRow("-1 with no direction") << "-1" << "" << 1 << 4 << true << d << d;
 }
 
 }  // namespace
@@ -263,13 +280,13 @@ void TestMoveLog::undoLastPlacesEntry() {
     QFETCH(int, col);
     QFETCH(int, row);
     QFETCH(bool, fails);
+    QFETCH(Net, undone);
 
     Session model;
     putEntry(model, 1, "4", "LT");
     putEntry(model, 2, index.toStdString(), direction.toStdString());
     placeAt(model, 1, 4);
     const QString logBefore = logDump(model);
-    const ParsedEntry entry = model.parseEntry(2);
 
     const QString error = coretest::zelvoErrorOf([&] { model.undoLast(); });
     QCOMPARE(model.current(), (GridCell{col, row}));
@@ -280,7 +297,7 @@ void TestMoveLog::undoLastPlacesEntry() {
         return;
     }
     QCOMPARE(error, QString());
-    QCOMPARE(netText(model.net()), netText(turnedDefault(col, inverseOf(entry.direction))));
+    QCOMPARE(netText(model.net()), netText(undone));
     QCOMPARE(logEntries(model), entryList({"4|LT"}));
     for (int c = 0; c < kLogCols; ++c) QVERIFY(model.logCell(2, c).empty());
 }
@@ -293,13 +310,13 @@ void TestMoveLog::replayPlacesEntry() {
     QFETCH(int, col);
     QFETCH(int, row);
     QFETCH(bool, fails);
+    QFETCH(Net, moved);
 
     Session model;
     putEntry(model, 1, index.toStdString(), direction.toStdString());
     putEntry(model, 2, "3", "UP");
     placeAt(model, 1, 4);
     const QString logBefore = logDump(model);
-    const ParsedEntry entry = model.parseEntry(1);
 
     const QString error = coretest::zelvoErrorOf([&] {
         const Message m = model.replayMoveLog();
@@ -314,12 +331,8 @@ void TestMoveLog::replayPlacesEntry() {
     }
     QCOMPARE(error, QString());
     QCOMPARE(model.current(), (GridCell{2, 2}));  // placed by entry 2
-    Session reference;
-    placeAt(reference, col, col);
-    reference.applyRingMove(entry.direction);
-    placeAt(reference, 2, 2);
-    reference.applyRingMove(MoveDirection::Up);
-    QCOMPARE(netText(model.net()), netText(reference.net()));
+    // Entry 1's move, then entry 2's (column ring 2 up).
+    QCOMPARE(netText(model.net()), netText(movedLike(moved, kCol2Up)));
 }
 
 void TestMoveLog::undoLastTakesLastMoveOnly() {
@@ -446,12 +459,8 @@ void TestMoveLog::replaySkipsEmptyRows() {
     model.setLogCell(3, 2, "DN");
     QVERIFY(!model.replayMoveLog());
 
-    Session reference;
-    placeAt(reference, 3, 3);
-    reference.applyRingMove(MoveDirection::Left);
-    placeAt(reference, 2, 2);
-    reference.applyRingMove(MoveDirection::Up);
-    QCOMPARE(netText(model.net()), netText(reference.net()));
+    // Row ring 3 left, then column ring 2 up.
+    QCOMPARE(netText(model.net()), netText(movedLike(kRow3Left, kCol2Up)));
     QCOMPARE(model.current(), (GridCell{2, 2}));
 }
 

@@ -130,8 +130,6 @@ private slots:
     void linesAreEdgeConnected();
     void generatorDrawsTheCommittedBitmap();
     void fillingEachStickerPaintsExactlyItsArea();
-    void benchmarkStickerFill();
-    void benchmarkBackgroundFill();
 };
 
 void TestCubePicture::initTestCase() {
@@ -373,29 +371,6 @@ void TestCubePicture::fillingEachStickerPaintsExactlyItsArea() {
             QVERIFY2(img.pixel(x, y) == want, qPrintable(QStringLiteral("pixel (%1, %2)").arg(x).arg(y)));
         }
     }
-}
-
-void TestCubePicture::benchmarkStickerFill() {
-    QImage img = picture;
-    const zelvo::SeedPoint seed = zelvo::SeedPoints[3][3];
-    std::uint32_t rgb = 0x0000FF;
-    QBENCHMARK {
-        rgb ^= 0x00FF00;
-        zelvo::floodFillBorder(reinterpret_cast<std::uint32_t*>(img.bits()), img.width(), img.height(),
-                               img.bytesPerLine() / 4, seed.x, seed.y, rgb, 0x000000);
-    }
-    QCOMPARE(img.pixel(seed.x, seed.y), 0xFF000000u | rgb);
-}
-
-void TestCubePicture::benchmarkBackgroundFill() {
-    QImage img = picture;
-    std::uint32_t rgb = 0x0000FF;
-    QBENCHMARK {
-        rgb ^= 0x00FF00;
-        zelvo::floodFillBorder(reinterpret_cast<std::uint32_t*>(img.bits()), img.width(), img.height(),
-                               img.bytesPerLine() / 4, 0, 0, rgb, 0x000000);
-    }
-    QCOMPARE(img.pixel(zelvo::kPictureWidth - 1, zelvo::kPictureHeight - 1), 0xFF000000u | rgb);
 }
 
 QTEST_GUILESS_MAIN(TestCubePicture)

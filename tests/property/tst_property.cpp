@@ -11,8 +11,8 @@
 // give the base, and a save followed by an open must give the same net (when
 // the base is the start layout) and the same log.
 //
-// The seed is printed; ZELVO_PROPERTY_SEED repeats a run and
-// ZELVO_PROPERTY_STEPS changes its length.
+// The seed is fixed (kDefaultSeed) and printed; ZELVO_PROPERTY_SEED runs
+// another, and ZELVO_PROPERTY_STEPS changes the run's length.
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -326,12 +326,19 @@ std::string Run::saveThenOpen() {
     return {};
 }
 
-std::uint64_t seedFromEnvironment(bool* given) {
-    const QByteArray text = qgetenv("ZELVO_PROPERTY_SEED");
+// The seed of a run when ZELVO_PROPERTY_SEED is not set: every run of the
+// suite takes the same path, so a failure repeats on any machine.
+constexpr std::uint64_t kDefaultSeed = 20260101;
+
+// ZELVO_PROPERTY_SEED (decimal, or hex with 0x), else kDefaultSeed. Text that
+// is not a number gives nullopt, so a mistyped seed is not silently ignored.
+std::optional<std::uint64_t> seedFromEnvironment(bool* given) {
+    *given = qEnvironmentVariableIsSet("ZELVO_PROPERTY_SEED");
+    if (!*given) return kDefaultSeed;
     bool ok = false;
-    const qulonglong value = text.toULongLong(&ok, 0);
-    *given = ok;
-    return ok ? value : std::random_device{}() * 0x100000000ULL + std::random_device{}();
+    const qulonglong value = qgetenv("ZELVO_PROPERTY_SEED").trimmed().toULongLong(&ok, 0);
+    if (!ok) return std::nullopt;
+    return value;
 }
 
 int stepsFromEnvironment() {
@@ -351,10 +358,14 @@ private slots:
 
 void TestProperty::randomCommandSequences() {
     bool given = false;
-    const std::uint64_t seed = seedFromEnvironment(&given);
+    const std::optional<std::uint64_t> chosen = seedFromEnvironment(&given);
+    if (!chosen)
+        QFAIL(qPrintable(QStringLiteral("ZELVO_PROPERTY_SEED=\"%1\" is not a number")
+                             .arg(QString::fromLocal8Bit(qgetenv("ZELVO_PROPERTY_SEED")))));
+    const std::uint64_t seed = *chosen;
     const int steps = stepsFromEnvironment();
     qInfo("seed %llu (%s), %d steps; repeat with ZELVO_PROPERTY_SEED=%llu", static_cast<unsigned long long>(seed),
-          given ? "from ZELVO_PROPERTY_SEED" : "random", steps, static_cast<unsigned long long>(seed));
+          given ? "from ZELVO_PROPERTY_SEED" : "the default", steps, static_cast<unsigned long long>(seed));
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());

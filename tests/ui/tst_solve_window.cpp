@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "scriptedprompts.h"
-#include "solver/solver.h"
+#include "reference.h"
 #include "windowfixture.h"
 #include "ui/logview.h"
 #include "ui/widgets.h"
@@ -44,6 +44,23 @@ private:
         clickLabel("lbshrt");  // 3 RT
         clickLabel("lbshdn");  // 4 DN
     }
+    // The net scrambleByHand() leaves, by the reference's own moves.
+    static zelvo::Net handScrambledNet() {
+        return zelvo::reference::applyMoves(zelvo::DefaultNet, *zelvo::reference::parseMoves("4 LT, 3 UP, 3 RT, 4 DN"));
+    }
+    // The exact distance of the net's even cells (a lower bound on its moves)
+    // when at most 4.
+    static std::optional<int> evenCellDistance(const zelvo::Net& net) {
+        static const zelvo::reference::EvenCells cells;
+        static zelvo::reference::DistanceOracle oracle(cells, 2);
+        return oracle.distanceIfAtMost(net, 4);
+    }
+    // The reference's moves for log entries "index direction".
+    static std::vector<zelvo::SolverMove> movesOf(const QStringList& entries) {
+        const auto moves = zelvo::reference::parseMoves(entries.join(QStringLiteral(", ")).toStdString());
+        if (!moves) qWarning("not moves: %s", qPrintable(entries.join(QStringLiteral(", "))));
+        return moves.value_or(std::vector<zelvo::SolverMove>{});
+    }
 
 };
 
@@ -61,18 +78,22 @@ void TestSolveWindow::solveMenuItems() {
                                  QStringLiteral("Random position at distance\u2026")}));
 }
 
+// The hand scramble takes four moves to undo, and no fewer: its even cells
+// alone are four moves from the start (the reference's own search).
 void TestSolveWindow::solveCube() {
     scrambleByHand();
-    const auto expected = zelvo::solveNet(w->session().net());
-    QVERIFY(expected && !expected->empty());
+    const zelvo::Net scrambled = w->session().net();
+    QVERIFY(scrambled == handScrambledNet());
+    QCOMPARE(evenCellDistance(scrambled), std::optional<int>(4));
     action("mnuSolveCube")->trigger();
     QVERIFY(w->session().net() == zelvo::DefaultNet);
-    QCOMPARE(prompts->messages, QStringList{QStringLiteral("Solved in %1 moves").arg(expected->size())});
-    // The solution's moves are logged after the hand moves, as the log writes them.
+    QCOMPARE(prompts->messages, QStringList{QStringLiteral("Solved in 4 moves")});
+    // The solution's moves are logged after the hand moves, and they are
+    // what solved it.
     const QStringList log = logEntries();
-    QCOMPARE(log.size(), 4 + int(expected->size()));
-    for (std::size_t i = 0; i < expected->size(); ++i)
-        QCOMPARE(log[4 + int(i)], QString::fromStdString(zelvo::formatSolution({(*expected)[i]})));
+    QCOMPARE(log.size(), 8);
+    QCOMPARE(log.mid(0, 4), (QStringList{"4 LT", "3 UP", "3 RT", "4 DN"}));
+    QVERIFY(zelvo::reference::applyMoves(scrambled, movesOf(log.mid(4))) == zelvo::DefaultNet);
     QCOMPARE(netView()->grab().toImage().pixelColor(NetView::cellRect({2, 2}).topLeft() + QPoint(38, 38)), QColor(0, 0, 255));
 
     // Undo all takes the cube back through the solution and the hand moves.
@@ -91,30 +112,31 @@ void TestSolveWindow::solveWhenSolved() {
 
 void TestSolveWindow::hintPerformsFirstMove() {
     scrambleByHand();
-    const auto before = zelvo::solveNet(w->session().net());
-    QVERIFY(before);
+    const zelvo::Net scrambled = w->session().net();
     action("mnuHint")->trigger();
     QVERIFY(prompts->messages.isEmpty());
     QCOMPARE(logEntries().size(), 5);
-    QCOMPARE(logEntries().last(), QString::fromStdString(zelvo::formatSolution({before->front()})));
-    const auto after = zelvo::solveNet(w->session().net());
-    QVERIFY(after);
-    QCOMPARE(after->size(), before->size() - 1);
+    // The logged move is the one made, and it brings the even cells a move
+    // closer to the start (four before, see solveCube).
+    const std::vector<zelvo::SolverMove> hint = movesOf({logEntries().last()});
+    QCOMPARE(hint.size(), std::size_t{1});
+    QVERIFY(w->session().net() == zelvo::reference::applyMoves(scrambled, hint));
+    QCOMPARE(evenCellDistance(w->session().net()), std::optional<int>(3));
     // The current cell went to the move's ring, as undo places moves.
-    QCOMPARE(w->session().current(), (zelvo::GridCell{before->front().index - 1, before->front().index - 1}));
+    QCOMPARE(w->session().current(), (zelvo::GridCell{hint[0].index - 1, hint[0].index - 1}));
 }
 
 void TestSolveWindow::showSolutionChangesNothing() {
     scrambleByHand();
     const zelvo::Net net = w->session().net();
-    const auto solution = zelvo::solveNet(net);
-    QVERIFY(solution);
     action("mnuShowSolution")->trigger();
     QCOMPARE(prompts->messages.size(), 1);
-    QCOMPARE(prompts->messages[0], QStringLiteral("%1 (%2 moves)")
-                                       .arg(QString::fromStdString(zelvo::formatSolution(*solution)))
-                                       .arg(solution->size()));
-    QVERIFY(prompts->messages[0].contains(QRegularExpression(QStringLiteral("^[34] (LT|RT|UP|DN)(, [34] (LT|RT|UP|DN))* \\("))));
+    const QRegularExpression form(QStringLiteral("^([34] (?:LT|RT|UP|DN)(?:, [34] (?:LT|RT|UP|DN))*) \\(4 moves\\)$"));
+    const QRegularExpressionMatch match = form.match(prompts->messages[0]);
+    QVERIFY2(match.hasMatch(), qPrintable(prompts->messages[0]));
+    const auto moves = zelvo::reference::parseMoves(match.captured(1).toStdString());
+    QVERIFY(moves && moves->size() == 4);
+    QVERIFY(zelvo::reference::applyMoves(net, *moves) == zelvo::DefaultNet);
     QVERIFY(w->session().net() == net);
     QCOMPARE(logEntries().size(), 4);
 }

@@ -492,17 +492,31 @@ void TestWindow::errorsShowInTheErrorBox_data() {
     QTest::addColumn<QByteArray>("content");  // "<missing>": no file
     QTest::addColumn<QString>("expectedStart");
     QTest::addColumn<QString>("expectedEnd");
+    // What the failed open leaves in the log, and the log and row 3's face
+    // colours after the next "Shift Rt" on the current cell (column 3, row 3).
+    QTest::addColumn<QStringList>("entriesLeft");
+    QTest::addColumn<QStringList>("entriesAfterShift");
+    QTest::addColumn<QList<int>>("row3AfterShift");
+    // Nothing read: the earlier "4 LT" stays, and "4 RT" turns row 3 back.
     QTest::newRow("missing file") << QByteArray("<missing>") << "Cannot open file \""
-                                  << "\". No such file or directory.";
-    QTest::newRow("empty file") << QByteArray() << "List index out of bounds (0)" << "(0)";
+                                  << "\". No such file or directory." << QStringList{"4 LT"}
+                                  << QStringList{"4 LT", "4 RT"} << QList<int>{2, 2, 3, 3, 4, 4};
+    QTest::newRow("empty file") << QByteArray() << "List index out of bounds (0)" << "(0)" << QStringList{"4 LT"}
+                                << QStringList{"4 LT", "4 RT"} << QList<int>{2, 2, 3, 3, 4, 4};
+    // Read, cube reset, replay stopped at the entry: row 3 was
+    // 32 42 33 43 34 44 and becomes 26 16 32 42 33 43.
     QTest::newRow("index 9") << QByteArray("2X2 1\r\n9 LT\r\n") << "Grid index out of range."
-                             << "range.";
+                             << "range." << QStringList{"9 LT"} << QStringList{"9 LT", "4 RT"}
+                             << QList<int>{6, 6, 2, 2, 3, 3};
 }
 
 void TestWindow::errorsShowInTheErrorBox() {
     QFETCH(QByteArray, content);
     QFETCH(QString, expectedStart);
     QFETCH(QString, expectedEnd);
+    QFETCH(QStringList, entriesLeft);
+    QFETCH(QStringList, entriesAfterShift);
+    QFETCH(QList<int>, row3AfterShift);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bad.ZEL"));
     if (content != "<missing>") writeAll(path, content);
@@ -513,8 +527,16 @@ void TestWindow::errorsShowInTheErrorBox() {
     QVERIFY2(prompts->errors[0].startsWith(expectedStart), qPrintable(prompts->errors[0]));
     QVERIFY2(prompts->errors[0].endsWith(expectedEnd), qPrintable(prompts->errors[0]));
     if (content == "<missing>") QVERIFY(prompts->errors[0].contains(path));
-    // The window carries on: another move still works.
+    QCOMPARE(logEntries(), entriesLeft);
+    QCOMPARE(w->session().current(), (zelvo::GridCell{3, 3}));
+
+    // The window carries on: the next shift turns the net on screen and is
+    // logged, with no further error or message.
     click(label("lbshrt"));
+    QCOMPARE(logEntries(), entriesAfterShift);
+    for (int col = 0; col < 6; ++col) QCOMPARE(cellColor(col, 3), faceColor(row3AfterShift[col]));
+    QCOMPARE(prompts->errors.size(), 1);
+    QVERIFY(prompts->messages.isEmpty());
 }
 
 void TestWindow::errorDisplayFullStopRule_data() {

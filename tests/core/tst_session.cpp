@@ -1,0 +1,183 @@
+// The session's notices: for each command, which notices its observers get
+// and how many. The views repaint on exactly these, so a missing notice is a
+// stale view and a surplus one a wasted repaint.
+#include <QtTest>
+
+#include <functional>
+#include <map>
+
+#include "coretest.h"
+#include "scriptedrandom.h"
+#include "session/session.h"
+
+using namespace zelvo;
+using coretest::CountingObserver;
+
+namespace {
+
+struct Command {
+    std::function<void(Session&)> prepare;  // before the observer listens
+    std::function<void(Session&)> run;
+};
+
+void twoShifts(Session& s) {
+    s.setCurrent({2, 2});
+    s.shift(MoveDirection::Left);  // entry 1: 3 LT
+    s.shift(MoveDirection::Up);    // entry 2: 3 UP
+}
+
+void shiftAt(Session& s, GridCell cell, MoveDirection d) {
+    s.setCurrent(cell);
+    s.shift(d);
+}
+
+const std::map<QString, Command>& commands() {
+    static const std::map<QString, Command> table = {
+        {"shift left", {[](Session& s) { s.setCurrent({2, 2}); }, [](Session& s) { s.shift(MoveDirection::Left); }}},
+        {"shift right", {[](Session& s) { s.setCurrent({2, 3}); }, [](Session& s) { s.shift(MoveDirection::Right); }}},
+        {"shift up", {[](Session& s) { s.setCurrent({3, 2}); }, [](Session& s) { s.shift(MoveDirection::Up); }}},
+        {"shift down", {[](Session& s) { s.setCurrent({2, 5}); }, [](Session& s) { s.shift(MoveDirection::Down); }}},
+        {"shift after two entries", {twoShifts, [](Session& s) { s.shift(MoveDirection::Left); }}},
+        {"shift with a full log",
+         {[](Session& s) {
+              for (int i = 0; i < kLogCapacity; ++i) shiftAt(s, {2, 2}, MoveDirection::Left);
+          },
+          [](Session& s) { s.shift(MoveDirection::Up); }}},
+        {"refused shift", {[](Session& s) { s.setCurrent({1, 1}); }, [](Session& s) { s.shift(MoveDirection::Left); }}},
+        {"undo", {twoShifts, [](Session& s) { s.undoLast(); }}},
+        {"undo on an empty log", {[](Session&) {}, [](Session& s) { s.undoLast(); }}},
+        {"undo all", {twoShifts, [](Session& s) { s.undoAll(); }}},
+        {"clear", {twoShifts, [](Session& s) { s.clearMoveLog(); }}},
+        {"reset cube", {twoShifts, [](Session& s) { s.resetCube(); }}},
+        {"setCurrent", {[](Session&) {}, [](Session& s) { s.setCurrent({3, 4}); }}},
+        {"setCurrent, column out of range", {[](Session&) {}, [](Session& s) { s.setCurrent({6, 1}); }}},
+        {"open move data text",
+         {twoShifts, [](Session& s) { s.loadMoveDataText("2X2 1\r\n4 LT\r\n3 UP\r\n"); }}},
+        {"open move data text, bad second entry",
+         {[](Session&) {}, [](Session& s) { s.loadMoveDataText("2X2 1\r\n4 LT\r\n9 UP\r\n3 DN\r\n4 RT\r\n"); }}},
+        {"open move data text, style file", {twoShifts, [](Session& s) { s.loadMoveDataText("z\r\nFFFFFF\r\n"); }}},
+        {"open style text", {[](Session&) {}, [](Session& s) { s.loadStyleText("z\r\n123456 ABCDEF\r\n"); }}},
+        {"open style text, move data",
+         {[](Session&) {}, [](Session& s) { s.loadStyleText("2X2 1\r\n4 LT\r\n"); }}},
+        {"open style text, eight values",
+         {[](Session&) {}, [](Session& s) { s.loadStyleText("z\r\n1 2 3 4 5 6 7 8\r\n"); }}},
+        {"set face colour", {[](Session&) {}, [](Session& s) { s.setFaceColor(4, 0x102030); }}},
+        {"set face colour, index 7", {[](Session&) {}, [](Session& s) { s.setFaceColor(7, 0x102030); }}},
+        {"reset colours", {[](Session& s) { s.setFaceColor(1, 1); }, [](Session& s) { s.resetFaceColors(); }}},
+        {"scramble 2",
+         {twoShifts,
+          [](Session& s) {
+              ScriptedRandom random({false, true});
+              s.scrambleFromText("2", random);
+          }}},
+        {"scramble 0",
+         {twoShifts,
+          [](Session& s) {
+              ScriptedRandom random;
+              s.scrambleFromText("0", random);
+          }}},
+    };
+    return table;
+}
+
+}  // namespace
+
+class TestSession : public QObject {
+    Q_OBJECT
+
+private slots:
+    void notices_data();
+    void notices();
+    void observersInOrderAndRemoved();
+};
+
+void TestSession::notices_data() {
+    QTest::addColumn<int>("net");     // netChanged: one per ring step
+    QTest::addColumn<int>("cell");    // currentCellChanged: row and column each
+    QTest::addColumn<QString>("rows");  // logRowsChanged ranges, in order
+    QTest::addColumn<int>("resets");  // logReset
+    QTest::addColumn<int>("colours");  // colorsChanged
+    QTest::addColumn<QString>("error");
+
+    const QString none;
+    // Left and up are one ring step, right and down three.
+    QTest::newRow("shift left") << 1 << 0 << "1-1" << 0 << 0 << none;
+    QTest::newRow("shift right") << 3 << 0 << "1-1" << 0 << 0 << none;
+    QTest::newRow("shift up") << 1 << 0 << "1-1" << 0 << 0 << none;
+    QTest::newRow("shift down") << 3 << 0 << "1-1" << 0 << 0 << none;
+    QTest::newRow("shift after two entries") << 1 << 0 << "3-3" << 0 << 0 << none;
+    QTest::newRow("shift with a full log") << 1 << 0 << "" << 0 << 0 << none;
+    QTest::newRow("refused shift") << 0 << 0 << "" << 0 << 0 << none;
+    // Undo places the current cell (two notices), turns back (3 UP: down,
+    // three steps) and empties the row.
+    QTest::newRow("undo") << 3 << 2 << "2-2" << 0 << 0 << none;
+    QTest::newRow("undo on an empty log") << 0 << 0 << "" << 0 << 0 << none;
+    QTest::newRow("undo all") << 6 << 4 << "2-2,1-1" << 0 << 0 << none;
+    QTest::newRow("clear") << 0 << 0 << "" << 1 << 0 << none;
+    QTest::newRow("reset cube") << 1 << 0 << "" << 1 << 0 << none;
+    QTest::newRow("setCurrent") << 0 << 2 << "" << 0 << 0 << none;
+    // Row first: the row is set and told before the column fails.
+    QTest::newRow("setCurrent, column out of range") << 0 << 1 << "" << 0 << 0 << "Grid index out of range";
+    // One reset and one net notice for the new log and cube, then the
+    // replay: two cell notices and one step per entry.
+    QTest::newRow("open move data text") << 3 << 4 << "" << 1 << 0 << none;
+    // Entry 2 cannot be placed: entries 3 and 4 leave the log.
+    QTest::newRow("open move data text, bad second entry") << 2 << 2 << "3-4" << 1 << 0 << "Grid index out of range";
+    QTest::newRow("open move data text, style file") << 0 << 0 << "" << 0 << 0 << none;
+    QTest::newRow("open style text") << 0 << 0 << "" << 0 << 1 << none;
+    QTest::newRow("open style text, move data") << 0 << 0 << "" << 0 << 0 << none;
+    QTest::newRow("open style text, eight values") << 0 << 0 << "" << 0 << 0 << "Range check error";
+    QTest::newRow("set face colour") << 0 << 0 << "" << 0 << 1 << none;
+    QTest::newRow("set face colour, index 7") << 0 << 0 << "" << 0 << 0 << "Range check error";
+    QTest::newRow("reset colours") << 0 << 0 << "" << 0 << 1 << none;
+    // Reset cube (reset, net), then group 1: cell (2, 2), 3 LT once; group 2:
+    // 3 UP twice.
+    QTest::newRow("scramble 2") << 4 << 2 << "1-1,2-2,3-3" << 1 << 0 << none;
+    QTest::newRow("scramble 0") << 0 << 0 << "" << 0 << 0 << none;
+}
+
+void TestSession::notices() {
+    QFETCH(int, net);
+    QFETCH(int, cell);
+    QFETCH(QString, rows);
+    QFETCH(int, resets);
+    QFETCH(int, colours);
+    QFETCH(QString, error);
+
+    const auto found = commands().find(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY2(found != commands().end(), "no command for this row");
+    Session session;
+    found->second.prepare(session);
+    CountingObserver seen;
+    session.addObserver(&seen);
+    QCOMPARE(coretest::zelvoErrorOf([&] { found->second.run(session); }), error);
+
+    QCOMPARE(seen.netChanges, net);
+    QCOMPARE(seen.cellChanges, cell);
+    QCOMPARE(seen.changedRows.join(QLatin1Char(',')), rows);
+    QCOMPARE(seen.logChanges, static_cast<int>(seen.changedRows.size()));
+    QCOMPARE(seen.resets, resets);
+    QCOMPARE(seen.colorChanges, colours);
+}
+
+void TestSession::observersInOrderAndRemoved() {
+    QStringList order;
+    struct Named : SessionObserver {
+        Named(QStringList& list, QString name) : list_(list), name_(std::move(name)) {}
+        void colorsChanged() override { list_ << name_; }
+        QStringList& list_;
+        QString name_;
+    };
+    Named first(order, QStringLiteral("first"));
+    Named second(order, QStringLiteral("second"));
+    Session session;
+    session.addObserver(&first);
+    session.addObserver(&second);
+    session.resetFaceColors();
+    session.removeObserver(&first);
+    session.resetFaceColors();
+    QCOMPARE(order, (QStringList{"first", "second", "second"}));
+}
+
+QTEST_GUILESS_MAIN(TestSession)
+#include "tst_session.moc"
