@@ -7,6 +7,33 @@
 
 namespace zelvo {
 
+namespace {
+
+// Keeps what parseMoveData looks at: bytes 0..3 of the first 50 lines.
+class MoveDataLines final : public LineReader {
+public:
+    bool text(std::string_view piece) override {
+        current_.append(piece.substr(0, kKeep - current_.size()));
+        // The last line that counts needs no more than its first bytes.
+        return !(lines_ + 1 == kLines && current_.size() == kKeep);
+    }
+    bool lineEnd() override {
+        kept += current_;
+        kept += '\n';
+        current_.clear();
+        return ++lines_ < kLines;
+    }
+    std::string kept;
+
+private:
+    static constexpr std::size_t kKeep = 4;
+    static constexpr int kLines = kLogCapacity + 1;
+    int lines_ = 0;
+    std::string current_;
+};
+
+}  // namespace
+
 std::string moveDataText(const MoveLog& log) {
     const int n = log.lastEntryRow();
     if (n == 0) return {};
@@ -29,6 +56,20 @@ std::optional<std::vector<MoveLog::Row>> parseMoveData(std::string_view text) {
         rows.push_back({std::to_string(k), line.substr(0, 1), line.size() > 2 ? line.substr(2, 2) : std::string()});
     }
     return rows;
+}
+
+std::string readMoveDataText(const std::filesystem::path& path) {
+    MoveDataLines lines;
+    LineStream stream(lines);
+    readFileLines(path, stream);
+    return std::move(lines.kept);
+}
+
+std::string boundedMoveDataText(std::string_view text, std::size_t chunk) {
+    MoveDataLines lines;
+    LineStream stream(lines);
+    streamText(text, stream, chunk);
+    return std::move(lines.kept);
 }
 
 }  // namespace zelvo

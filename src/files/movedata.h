@@ -2,6 +2,8 @@
 // the index text, a space and the direction text.
 #pragma once
 
+#include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,5 +24,13 @@ std::string moveDataText(const MoveLog& log);
 // "List index out of bounds (0)" for a text without lines; nothing for a
 // style file (its first line starts with "z").
 std::optional<std::vector<MoveLog::Row>> parseMoveData(std::string_view text);
+
+// The part of a move-data file that parseMoveData uses: the header and the
+// 49 entry lines, four bytes of each, as lines ending in LF. parseMoveData
+// gives the same result for it as for the whole file. Reading stops there,
+// so neither memory nor time grow with the file. Throws the open error.
+std::string readMoveDataText(const std::filesystem::path& path);
+// The same for a text in memory, read in chunks of `chunk` bytes.
+std::string boundedMoveDataText(std::string_view text, std::size_t chunk = 65536);
 
 }  // namespace zelvo

@@ -8,6 +8,82 @@
 
 namespace zelvo {
 
+namespace {
+
+// Keeps what parseStyle looks at: the first byte of line 1 and, of line 2,
+// the values as splitStyleValues finds them, six bytes of each, up to the
+// eighth value (one more than a style has: the file is refused).
+class StyleLines final : public LineReader {
+public:
+    bool text(std::string_view piece) override {
+        if (lines_ == 0) {
+            if (header_.empty()) header_.push_back(piece.front());  // pieces are never empty
+            return true;
+        }
+        for (const char c : piece) {
+            if (!inValue_) {
+                if (c == ' ') continue;
+                inValue_ = true;
+                ++values_;
+            } else if (quote_ == 0 && c == ' ') {
+                endValue();
+                continue;
+            }
+            if (value_.size() < kKeep) {
+                value_ += c;
+            } else if (!cut_) {
+                cut_ = true;
+                cutInQuote_ = quote_;
+            }
+            if (quote_ != 0) {
+                if (c == quote_) quote_ = 0;
+            } else if (c == '"' || c == '\'') {
+                quote_ = c;
+            }
+            if (values_ > kFaceColorCount) return false;
+        }
+        return true;
+    }
+    bool lineEnd() override {
+        if (lines_ == 0) {
+            kept = header_ + '\n';
+            lines_ = 1;
+            return true;
+        }
+        if (inValue_) endValue();
+        kept += line_;
+        kept += '\n';
+        lines_ = 2;
+        return false;
+    }
+    std::string kept;
+
+private:
+    static constexpr std::size_t kKeep = 6;  // what HexToInt reads
+
+    void endValue() {
+        if (!line_.empty()) line_ += ' ';
+        line_ += value_;
+        // A value cut inside a quote would run on into the next value.
+        if (cut_ && cutInQuote_ != 0) line_ += cutInQuote_;
+        value_.clear();
+        inValue_ = cut_ = false;
+        quote_ = cutInQuote_ = 0;
+    }
+
+    int lines_ = 0;
+    std::string header_;
+    std::string line_;  // line 2 as kept
+    bool inValue_ = false;
+    int values_ = 0;
+    std::string value_;
+    char quote_ = 0;  // the quote the value is inside, or 0
+    bool cut_ = false;
+    char cutInQuote_ = 0;
+};
+
+}  // namespace
+
 std::int32_t HexToInt(std::string_view text) {
     const std::size_t len = std::min<std::size_t>(text.size(), 6);
     std::int64_t result = 0;
@@ -67,6 +143,20 @@ std::optional<FaceColorTable> parseStyle(std::string_view text, const FaceColorT
     FaceColorTable colors = current;
     for (std::size_t i = 0; i < values.size(); ++i) colors[i] = static_cast<ColorValue>(HexToInt(values[i]));
     return colors;
+}
+
+std::string readStyleText(const std::filesystem::path& path) {
+    StyleLines lines;
+    LineStream stream(lines);
+    readFileLines(path, stream);
+    return std::move(lines.kept);
+}
+
+std::string boundedStyleText(std::string_view text, std::size_t chunk) {
+    StyleLines lines;
+    LineStream stream(lines);
+    streamText(text, stream, chunk);
+    return std::move(lines.kept);
 }
 
 }  // namespace zelvo

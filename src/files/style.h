@@ -1,7 +1,9 @@
 // The colour-style file: line 1 "z", line 2 the seven colour values in hex.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,5 +28,14 @@ std::string styleText(const FaceColorTable& colors);
 // "List index out of bounds (0|1)" for a missing line and "Range check
 // error" for more than seven values.
 std::optional<FaceColorTable> parseStyle(std::string_view text, const FaceColorTable& current);
+
+// The part of a style file that parseStyle uses: the first byte of line 1,
+// then line 2 cut down to the first six bytes of each value (a quote cut open
+// is closed after them), read only as far as the eighth value, which makes
+// the file too long. parseStyle gives the same result for it as for the whole
+// file; neither memory nor time grow with the file. Throws the open error.
+std::string readStyleText(const std::filesystem::path& path);
+// The same for a text in memory, read in chunks of `chunk` bytes.
+std::string boundedStyleText(std::string_view text, std::size_t chunk = 65536);
 
 }  // namespace zelvo

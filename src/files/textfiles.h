@@ -1,9 +1,10 @@
-// Text lines and whole-file reads and writes.
+// Text lines and file reads and writes.
 //
 // Files are bytes, one byte per character; paths are native (UTF-8 bytes on
 // Linux), so names with non-ASCII characters work.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,12 +18,54 @@ std::vector<std::string> splitTextLines(std::string_view text);
 // Every line followed by CR LF.
 std::string joinTextLines(const std::vector<std::string>& lines);
 
-// Whole file as bytes. Throws ZelvoError
-// "Cannot open file \"<full path>\". <reason>".
-std::string readFileBytes(const std::filesystem::path& path);
-// Replaces the file atomically (temporary file in the same folder, then a
-// rename). Throws ZelvoError "Cannot create file \"<full path>\". <reason>";
-// the previous file survives a failed write.
+// What a file format does with the lines of a text, fed to it piece by piece
+// so that it keeps only the bytes it uses and stops reading once it has what
+// it needs. Either call returns false when no more input is wanted.
+class LineReader {
+public:
+    virtual ~LineReader() = default;
+    // More bytes (never empty, never a line break) of the current line.
+    virtual bool text(std::string_view piece) = 0;
+    // The current line ends; it may have had no text.
+    virtual bool lineEnd() = 0;
+};
+
+// Splits bytes given in chunks into the lines splitTextLines gives for the
+// whole text, and hands them to a LineReader.
+class LineStream {
+public:
+    explicit LineStream(LineReader& reader) : reader_(reader) {}
+    // False once the text has ended (a NUL byte) or the reader wants no more.
+    bool feed(std::string_view chunk);
+    // The end of the input: ends a line that has text but no line break.
+    void finish();
+
+private:
+    LineReader& reader_;
+    bool afterCr_ = false;   // the last byte was a CR that ended a line
+    bool lineOpen_ = false;  // the current line has text
+    bool done_ = false;
+};
+
+// Feeds a text held in memory to `stream` in chunks of `chunk` bytes (as a
+// file would arrive), then finishes it.
+void streamText(std::string_view text, LineStream& stream, std::size_t chunk = 65536);
+
+// Opens a regular file (or a link to one) without ever waiting for another
+// process, and feeds it to `stream` until the stream wants no more or the
+// file ends, then finishes the stream. Memory does not grow with the file.
+// Throws ZelvoError "Cannot open file \"<full path>\". <reason>", the reason
+// "Not a regular file" for a FIFO, device or socket.
+void readFileLines(const std::filesystem::path& path, LineStream& stream);
+
+// Writes `bytes` as the file's whole content. Only a regular file or a new
+// name is written; a symbolic link is followed (a dangling one gets its
+// target created) and kept. The file is replaced atomically (temporary file
+// in the same folder, then a rename, keeping the mode), so the previous file
+// survives a failed write; only where the folder refuses that but the file
+// itself may be written is it rewritten in place. Temporary files that
+// earlier, killed saves of the same target left behind are removed. Throws
+// ZelvoError "Cannot create file \"<full path>\". <reason>".
 void writeFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace zelvo

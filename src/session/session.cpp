@@ -179,7 +179,7 @@ Message Session::saveMoveData(const std::filesystem::path& path) const {
 }
 
 Message Session::openMoveData(const std::filesystem::path& path) {
-    return loadMoveDataText(readFileBytes(path));
+    return loadMoveDataText(readMoveDataText(path));
 }
 
 Message Session::loadMoveDataText(std::string_view text) {
@@ -213,7 +213,7 @@ Message Session::saveStyle(const std::filesystem::path& path) const {
     return std::string(kMsgStyleSaved);
 }
 
-Message Session::openStyle(const std::filesystem::path& path) { return loadStyleText(readFileBytes(path)); }
+Message Session::openStyle(const std::filesystem::path& path) { return loadStyleText(readStyleText(path)); }
 
 Message Session::loadStyleText(std::string_view text) {
     const auto colors = parseStyle(text, palette_.colors());
