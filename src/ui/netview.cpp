@@ -19,23 +19,28 @@ namespace {
 const QColor kBackground(240, 251, 255);
 const QColor kGridLineColor(0xC0, 0xC0, 0xC0);
 
-// The grid in device pixels: cell i (a column or a row) starts at
-// round(i * pitch * ratio) and its line takes the last `line` pixels before
-// the next cell, so every line is equally wide and at ratio 1 the layout is
-// exactly 50 pixels of cell and 1 of line.
+// The grid in device pixels: cell i (a column or a row) starts at the device
+// pixel nearest to i * pitch * ratio from the view's corner, and its line
+// takes the last `line` pixels before the next cell, so every line is
+// equally wide wherever the view sits, and at ratio 1 the layout is exactly
+// 50 pixels of cell and 1 of line.
 struct DeviceGrid {
-    explicit DeviceGrid(qreal pixelRatio)
+    DeviceGrid(qreal pixelRatio, QPointF deviceOrigin)
         : ratio(pixelRatio),
+          origin(deviceOrigin),
           line(std::max(1, qRound(geometry::kGridLine * pixelRatio))),
           frame(std::max(2, qRound(2 * pixelRatio))),
           focus(std::max(1, qRound(pixelRatio))),
           focusInset(frame + std::max(1, qRound(pixelRatio))) {}
-    int start(int i) const { return qRound(i * geometry::kCellPitch * ratio); }
+    // Where column (x) or row (y) i starts, in the device's own pixels.
+    int startX(int i) const { return qRound(origin.x() + i * geometry::kCellPitch * ratio); }
+    int startY(int i) const { return qRound(origin.y() + i * geometry::kCellPitch * ratio); }
     QRect cell(GridCell c) const {
-        return QRect(QPoint(start(c.col), start(c.row)), QPoint(start(c.col + 1) - line - 1, start(c.row + 1) - line - 1));
+        return QRect(QPoint(startX(c.col), startY(c.row)), QPoint(startX(c.col + 1) - line - 1, startY(c.row + 1) - line - 1));
     }
 
     qreal ratio;
+    QPointF origin;  // the view's top-left corner on the device, maybe between pixels
     int line;        // grid line width
     int frame;       // the current cell's black frame
     int focus;       // the focus frame's line width
@@ -156,10 +161,10 @@ void NetView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) update();
 }
 
-NetView::Look NetView::look() const {
+NetView::Look NetView::look(QPointF origin) const {
     const QPalette& pal = palette();
     const bool light = pal.color(QPalette::Window).lightnessF() >= 0.5;
-    const DeviceGrid grid(devicePixelRatioF());
+    const DeviceGrid grid(devicePixelRatioF(), origin);
     if (light) return {kBackground, kGridLineColor, Qt::black, Qt::white, grid, hasFocus()};
     return {pal.color(QPalette::Window), pal.color(QPalette::Mid), pal.color(QPalette::Highlight),
             pal.color(QPalette::HighlightedText), grid, hasFocus()};
@@ -167,18 +172,20 @@ NetView::Look NetView::look() const {
 
 void NetView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const Look lk = look();
     const QRect dirty = event->rect();
+    // The painter may draw into a window's backing store, where the view's
+    // corner can fall between device pixels.
+    const QTransform toDevice = painter.deviceTransform();
+    const Look lk = look(toDevice.map(QPointF(0, 0)));
     painter.fillRect(dirty, lk.background);
-    // From here on one unit is one device pixel.
-    painter.setWorldTransform(QTransform::fromScale(1 / lk.grid.ratio, 1 / lk.grid.ratio));
-    const int gridWidth = lk.grid.start(kNetCols);
-    const int gridHeight = lk.grid.start(kNetRows);
+    // From here on one unit is one pixel of the device.
+    painter.setWorldTransform(toDevice.inverted());
+    const DeviceGrid& g = lk.grid;
     // Lines to the right of and below every cell.
     for (int c = 1; c <= kNetCols; ++c)
-        painter.fillRect(lk.grid.start(c) - lk.grid.line, 0, lk.grid.line, gridHeight, lk.gridLine);
+        painter.fillRect(g.startX(c) - g.line, g.startY(0), g.line, g.startY(kNetRows) - g.startY(0), lk.gridLine);
     for (int r = 1; r <= kNetRows; ++r)
-        painter.fillRect(0, lk.grid.start(r) - lk.grid.line, gridWidth, lk.grid.line, lk.gridLine);
+        painter.fillRect(g.startX(0), g.startY(r) - g.line, g.startX(kNetCols) - g.startX(0), g.line, lk.gridLine);
     for (int row = 0; row < kNetRows; ++row) {
         for (int col = 0; col < kNetCols; ++col) {
             if (!cellRect({col, row}).adjusted(-1, -1, 1, 1).intersects(dirty)) continue;

@@ -64,7 +64,8 @@ private:
     void currentCellChanged() override;
 
     struct Look;
-    Look look() const;
+    // `origin`: the view's corner in the painter's device pixels.
+    Look look(QPointF origin) const;
     void paintCell(QPainter& painter, GridCell cell, const Look& look);
 
     Session& session_;

@@ -176,9 +176,14 @@ void TestNetView::darkPaletteColours() {
 // Run under QT_SCALE_FACTOR 1, 1.25, 1.5 and 2 (see CMakeLists.txt).
 void TestNetView::gridLinesKeepOneWidth() {
     const qreal factor = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
-    const QPixmap pixmap = netView()->grab();
+    // The view as the window draws it: where its corner falls between
+    // device pixels, the lines must still snap to whole pixels.
+    const QPixmap pixmap = w->grab();
     QCOMPARE(pixmap.devicePixelRatio(), factor);
-    const QImage img = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint corner = netView()->mapTo(w, QPoint(0, 0));
+    const QRect deviceRect(QPoint(int(std::ceil(corner.x() * factor)), int(std::ceil(corner.y() * factor))),
+                           QSize(int(netView()->width() * factor) - 1, int(netView()->height() * factor) - 1));
+    const QImage img = pixmap.toImage().convertToFormat(QImage::Format_RGB32).copy(deviceRect);
     const int expectedWidth = std::max(1, int(std::lround(factor)));
     // Through the middle of row 2 (all cells in the net), then column 2.
     const int y = int((2 * 51 + 35) * factor);
