@@ -313,7 +313,9 @@ def focusable_controls(app):
         st = states(acc)
         if st is None or not st.contains(pyatspi.STATE_FOCUSABLE) or not st.contains(pyatspi.STATE_SHOWING):
             continue
-        if acc.getRole() in (pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_MENU_BAR, pyatspi.ROLE_FRAME):
+        # Menus have their own keys; a page's tab is reached through its tab bar.
+        if acc.getRole() in (pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_MENU_BAR, pyatspi.ROLE_FRAME,
+                             pyatspi.ROLE_PAGE_TAB):
             continue
         found.append(key_of(acc))
     return found
@@ -331,7 +333,7 @@ def check_tab_order(app):
         start = wait_for(lambda: next((a for a in walk(app.window) if a.name == start_name
                                        and states(a).contains(pyatspi.STATE_SHOWING)), None), start_name)
         seen = tab_cycle(app, start)
-        names = [s[1] for s in seen]
+        names = [s[1] or s[0] for s in seen]
         missed = [k for k in focusable_controls(app) if k not in seen]
         absent = [n for n in must if n not in names]
         if missed or absent:
