@@ -226,14 +226,28 @@ void installNetAccessibility() {
     (void)installed;
 }
 
+namespace {
+std::vector<QString> namesOf(const NetView& view) {
+    std::vector<QString> names(kCellCount);
+    for (int i = 0; i < kCellCount; ++i)
+        names[static_cast<std::size_t>(i)] = cellAccessibleName(view.session(), cellOfIndex(i), view.showsNumbers());
+    return names;
+}
+}  // namespace
+
+void NetAccessibilityNotifier::remember(const NetView& view) {
+    if (QAccessible::isActive())
+        names_ = namesOf(view);
+    else
+        names_.clear();
+}
+
 void NetAccessibilityNotifier::namesMayHaveChanged(NetView& view) {
     if (!QAccessible::isActive()) {
         names_.clear();
         return;
     }
-    std::vector<QString> now(kCellCount);
-    for (int i = 0; i < kCellCount; ++i)
-        now[static_cast<std::size_t>(i)] = cellAccessibleName(view.session(), cellOfIndex(i), view.showsNumbers());
+    std::vector<QString> now = namesOf(view);
     // Nothing heard yet: every cell is news.
     const bool first = names_.size() != now.size();
     int top = kNetRows, bottom = -1, left = kNetCols, right = -1;

@@ -59,6 +59,8 @@ public:
     // changed: a NameChanged event for each cell whose name differs, then a
     // table model change over them. Does nothing while accessibility is off.
     void namesMayHaveChanged(NetView& view);
+    // Takes the present names as heard, without events (a new view).
+    void remember(const NetView& view);
     // The current cell is `cell`: a Focus event for it while the view has
     // the focus.
     static void focusCurrentCell(NetView& view);

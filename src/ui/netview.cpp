@@ -96,7 +96,7 @@ NetView::NetView(Session& session, QWidget* parent)
     setAccessibleName(QStringLiteral("Cube net"));
     setAccessibleDescription(QStringLiteral("Arrow keys move the current cell"));
     session_.addObserver(this);
-    accessibility_.namesMayHaveChanged(*this);
+    accessibility_.remember(*this);
 }
 
 NetView::~NetView() { session_.removeObserver(this); }
