@@ -46,7 +46,7 @@ void BM_LoadFortyNineMoveFileWithReplay(benchmark::State& state) {
     const std::string text = fortyNineMoves();
     zelvo::Session model;
     for (auto _ : state) {
-        const zelvo::Message message = zelvo::loadMoveDataText(model, text);
+        const zelvo::Message message = model.loadMoveDataText(text);
         benchmark::DoNotOptimize(message);
         benchmark::DoNotOptimize(model.net());
     }

@@ -20,6 +20,7 @@
 #include "ui/fonts.h"
 #include "ui/geometry.h"
 #include "ui/logview.h"
+#include "ui/netaccessible.h"
 #include "ui/netview.h"
 #include "ui/prompts.h"
 #include "ui/widgets.h"
@@ -82,6 +83,7 @@ MainWindow::MainWindow(Prompts& prompts, std::unique_ptr<RandomSource> random, Q
     tabs_->setCurrentIndex(0);
     picture_->load();
     QApplication::setWindowIcon(windowIcon());
+    nameControlsForAccessibility(this);
 }
 
 MainWindow::~MainWindow() = default;

@@ -1,5 +1,6 @@
 #include "ui/netview.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -17,17 +18,85 @@ namespace {
 // 0x00FFFBF0 as 0x00BBGGRR.
 const QColor kBackground(240, 251, 255);
 const QColor kGridLineColor(0xC0, 0xC0, 0xC0);
+
+// The grid in device pixels: cell i (a column or a row) starts at the device
+// pixel nearest to i * pitch * ratio from the view's corner, and its line
+// takes the last `line` pixels before the next cell, so every line is
+// equally wide wherever the view sits, and at ratio 1 the layout is exactly
+// 50 pixels of cell and 1 of line.
+struct DeviceGrid {
+    DeviceGrid(qreal pixelRatio, QPointF deviceOrigin)
+        : ratio(pixelRatio),
+          origin(deviceOrigin),
+          line(std::max(1, qRound(geometry::kGridLine * pixelRatio))),
+          frame(std::max(2, qRound(2 * pixelRatio))),
+          focus(std::max(1, qRound(pixelRatio))),
+          focusInset(frame + std::max(1, qRound(pixelRatio))) {}
+    // Where column (x) or row (y) i starts, in the device's own pixels.
+    int startX(int i) const { return qRound(origin.x() + i * geometry::kCellPitch * ratio); }
+    int startY(int i) const { return qRound(origin.y() + i * geometry::kCellPitch * ratio); }
+    QRect cell(GridCell c) const {
+        return QRect(QPoint(startX(c.col), startY(c.row)), QPoint(startX(c.col + 1) - line - 1, startY(c.row + 1) - line - 1));
+    }
+
+    qreal ratio;
+    QPointF origin;  // the view's top-left corner on the device, maybe between pixels
+    int line;        // grid line width
+    int frame;       // the current cell's black frame
+    int focus;       // the focus frame's line width
+    int focusInset;  // where the focus frame starts inside the cell
+};
+
+// Fills a frame `width` pixels wide just inside `r`.
+void fillFrame(QPainter& painter, const QRect& r, int width, const QColor& color) {
+    painter.fillRect(r.left(), r.top(), r.width(), width, color);
+    painter.fillRect(r.left(), r.bottom() - width + 1, r.width(), width, color);
+    painter.fillRect(r.left(), r.top() + width, width, r.height() - 2 * width, color);
+    painter.fillRect(r.right() - width + 1, r.top() + width, width, r.height() - 2 * width, color);
+}
+
+// A dotted frame: dashes of `on` two widths long with gaps of `off`.
+void fillDottedFrame(QPainter& painter, const QRect& r, int width, const QColor& on, const QColor& off) {
+    fillFrame(painter, r, width, off);
+    const int dash = 2 * width;
+    for (int x = r.left(); x <= r.right(); x += 2 * dash) {
+        const int w = std::min(dash, r.right() + 1 - x);
+        painter.fillRect(x, r.top(), w, width, on);
+        painter.fillRect(x, r.bottom() - width + 1, w, width, on);
+    }
+    for (int y = r.top(); y <= r.bottom(); y += 2 * dash) {
+        const int h = std::min(dash, r.bottom() + 1 - y);
+        painter.fillRect(r.left(), y, width, h, on);
+        painter.fillRect(r.right() - width + 1, y, width, h, on);
+    }
+}
+
 }  // namespace
 
 using geometry::kCellPitch;
 using geometry::kCellSize;
 using geometry::kGridLine;
 
+// The colours that are not the cube's: as written under a light palette,
+// from the palette under a dark one.
+struct NetView::Look {
+    QColor background;
+    QColor gridLine;
+    QColor focusOn;
+    QColor focusOff;
+    DeviceGrid grid;
+    bool focused;
+};
+
 NetView::NetView(Session& session, QWidget* parent)
     : QWidget(parent), session_(session), shownCurrent_(session.current()), numbers_(tahoma(11)) {
+    installNetAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(QStringLiteral("Cube net"));
+    setAccessibleDescription(QStringLiteral("Arrow keys move the current cell"));
     session_.addObserver(this);
+    accessibility_.remember(*this);
 }
 
 NetView::~NetView() { session_.removeObserver(this); }
@@ -35,6 +104,7 @@ NetView::~NetView() { session_.removeObserver(this); }
 void NetView::setShowNumbers(bool show) {
     showNumbers_ = show;
     update();
+    accessibility_.namesMayHaveChanged(*this);
 }
 
 QRect NetView::cellRect(GridCell cell) {
@@ -49,53 +119,111 @@ std::optional<GridCell> NetView::cellAt(const QPoint& pos) {
     return GridCell{col, row};
 }
 
+void NetView::netChanged() {
+    update();
+    accessibility_.namesMayHaveChanged(*this);
+}
+
+void NetView::colorsChanged() {
+    update();
+    accessibility_.namesMayHaveChanged(*this);
+}
+
 void NetView::currentCellChanged() {
     const GridCell now = session_.current();
     if (now == shownCurrent_) return;
-    update(cellRect(shownCurrent_));
+    // A cell's device pixels may reach a little past its logical rectangle.
+    update(cellRect(shownCurrent_).adjusted(-1, -1, 1, 1));
     shownCurrent_ = now;
-    update(cellRect(shownCurrent_));
+    update(cellRect(shownCurrent_).adjusted(-1, -1, 1, 1));
+    accessibility_.namesMayHaveChanged(*this);
+    NetAccessibilityNotifier::focusCurrentCell(*this);
 }
 
-void NetView::choose(GridCell cell) {
+void NetView::chooseCell(GridCell cell) {
     if (cell == session_.current()) return;
     emit cellChosen(cell);
+}
+
+void NetView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update(cellRect(session_.current()).adjusted(-1, -1, 1, 1));
+    NetAccessibilityNotifier::focusCurrentCell(*this);
+}
+
+void NetView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update(cellRect(session_.current()).adjusted(-1, -1, 1, 1));
+}
+
+void NetView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) update();
+}
+
+NetView::Look NetView::look(QPointF origin) const {
+    const QPalette& pal = palette();
+    const bool light = pal.color(QPalette::Window).lightnessF() >= 0.5;
+    const DeviceGrid grid(devicePixelRatioF(), origin);
+    if (light) return {kBackground, kGridLineColor, Qt::black, Qt::white, grid, hasFocus()};
+    return {pal.color(QPalette::Window), pal.color(QPalette::Mid), pal.color(QPalette::Highlight),
+            pal.color(QPalette::HighlightedText), grid, hasFocus()};
 }
 
 void NetView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect dirty = event->rect();
-    painter.fillRect(dirty, kBackground);
-    const int gridWidth = kNetCols * kCellPitch;
-    const int gridHeight = kNetRows * kCellPitch;
+    // The painter may draw into a window's backing store, where the view's
+    // corner can fall between device pixels.
+    const QTransform toDevice = painter.deviceTransform();
+    const Look lk = look(toDevice.map(QPointF(0, 0)));
+    painter.fillRect(dirty, lk.background);
+    // From here on one unit is one pixel of the device.
+    painter.setWorldTransform(toDevice.inverted());
+    const DeviceGrid& g = lk.grid;
     // Lines to the right of and below every cell.
-    for (int c = 1; c <= kNetCols; ++c) painter.fillRect(c * kCellPitch - kGridLine, 0, kGridLine, gridHeight, kGridLineColor);
-    for (int r = 1; r <= kNetRows; ++r) painter.fillRect(0, r * kCellPitch - kGridLine, gridWidth, kGridLine, kGridLineColor);
+    for (int c = 1; c <= kNetCols; ++c)
+        painter.fillRect(g.startX(c) - g.line, g.startY(0), g.line, g.startY(kNetRows) - g.startY(0), lk.gridLine);
+    for (int r = 1; r <= kNetRows; ++r)
+        painter.fillRect(g.startX(0), g.startY(r) - g.line, g.startX(kNetCols) - g.startX(0), g.line, lk.gridLine);
     for (int row = 0; row < kNetRows; ++row) {
         for (int col = 0; col < kNetCols; ++col) {
-            const QRect rect = cellRect({col, row});
-            if (!rect.intersects(dirty)) continue;
+            if (!cellRect({col, row}).adjusted(-1, -1, 1, 1).intersects(dirty)) continue;
             painter.save();
-            paintCell(painter, {col, row}, rect);
+            paintCell(painter, {col, row}, lk);
             painter.restore();
         }
     }
 }
 
-void NetView::paintCell(QPainter& painter, GridCell cell, const QRect& rect) {
+// Called with the painter in device pixels.
+void NetView::paintCell(QPainter& painter, GridCell cell, const Look& lk) {
     const CellCode code = session_.cell(cell.row, cell.col);
     const ColorValue colorValue = session_.faceColors()[static_cast<std::size_t>(colorIndexOf(code))];
     const int n = stickerNumberOf(code);
-    painter.fillRect(rect, toQColor(colorValue));
+    const QRect device = lk.grid.cell(cell);
+    painter.fillRect(device, toQColor(colorValue));
     if (showNumbers_ && n != 0) {
         // The text's background is the cell colour, already filled.
+        painter.save();
+        painter.setWorldTransform(QTransform());
         painter.setPen(Qt::black);
-        numbers_.draw(painter, rect.topLeft() + QPoint(geometry::kNumberOffset, geometry::kNumberOffset), n);
+        numbers_.draw(painter, cellRect(cell).topLeft() + QPoint(geometry::kNumberOffset, geometry::kNumberOffset), n);
+        painter.restore();
     }
     if (cell == session_.current()) {
+        // The frame in logical pixels, drawn as it always was.
+        painter.save();
+        painter.setWorldTransform(QTransform());
         painter.setPen(QPen(Qt::black, 2));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
+        painter.drawRect(QRectF(cellRect(cell)).adjusted(1, 1, -1, -1));
+        painter.restore();
+        if (lk.focused) {
+            const int inset = lk.grid.focusInset;
+            fillDottedFrame(painter, device.adjusted(inset, inset, -inset, -inset), lk.grid.focus, lk.focusOn,
+                            lk.focusOff);
+        }
     }
     if (picture_) picture_->paintSticker(cell.col, cell.row, colorValue, n, showNumbers_);
 }
@@ -103,7 +231,7 @@ void NetView::paintCell(QPainter& painter, GridCell cell, const QRect& rect) {
 void NetView::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     if (event->button() == Qt::LeftButton)
-        if (const auto cell = cellAt(event->position().toPoint())) choose(*cell);
+        if (const auto cell = cellAt(event->position().toPoint())) chooseCell(*cell);
     // Every press repaints the whole net.
     update();
 }
@@ -114,7 +242,7 @@ void NetView::mouseMoveEvent(QMouseEvent* event) {
     // Dragging past the edge keeps to the outermost cells.
     pos.setX(std::clamp(pos.x(), 0, kNetCols * kCellPitch - 1));
     pos.setY(std::clamp(pos.y(), 0, kNetRows * kCellPitch - 1));
-    if (const auto cell = cellAt(pos)) choose(*cell);
+    if (const auto cell = cellAt(pos)) chooseCell(*cell);
 }
 
 void NetView::mouseDoubleClickEvent(QMouseEvent*) {
@@ -144,7 +272,7 @@ void NetView::keyPressEvent(QKeyEvent* event) {
     }
     next.col = std::clamp(next.col, 0, kNetCols - 1);
     next.row = std::clamp(next.row, 0, kNetRows - 1);
-    choose(next);
+    chooseCell(next);
     event->accept();
 }
 

@@ -2,12 +2,20 @@
 // one-pixel silver lines, the sticker numbers and a frame around the current
 // cell. It paints from the session and repaints on the session's notices;
 // as it paints a cell it also fills that sticker of the cube picture.
+//
+// While it has the focus, a dotted frame inside the current cell's black
+// frame shows it. Under a dark palette (Window lightness below 50 %) the
+// background, the grid lines and the focus frame follow the palette (Window,
+// Mid, Highlight); the cube's colours never do. Cells and lines are laid out
+// in device pixels, so at any pixel ratio every grid line has the same width.
+// Screen readers see an 8 x 6 table (ui/netaccessible.h).
 #pragma once
 
 #include <QWidget>
 #include <optional>
 
 #include "session/session.h"
+#include "ui/netaccessible.h"
 #include "ui/numbertext.h"
 
 namespace zelvo::ui {
@@ -26,6 +34,10 @@ public:
     bool showsNumbers() const { return showNumbers_; }
     // Repaints every cell.
     void setShowNumbers(bool show);
+    const Session& session() const { return session_; }
+    // Makes `cell` the current cell as a click on it would (through
+    // cellChosen); nothing when it already is.
+    void chooseCell(GridCell cell);
 
     static QRect cellRect(GridCell cell);
     static std::optional<GridCell> cellAt(const QPoint& pos);
@@ -41,15 +53,20 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // SessionObserver
-    void netChanged() override { update(); }
-    void colorsChanged() override { update(); }
+    void netChanged() override;
+    void colorsChanged() override;
     void currentCellChanged() override;
 
-    void paintCell(QPainter& painter, GridCell cell, const QRect& rect);
-    void choose(GridCell cell);
+    struct Look;
+    // `origin`: the view's corner in the painter's device pixels.
+    Look look(QPointF origin) const;
+    void paintCell(QPainter& painter, GridCell cell, const Look& look);
 
     Session& session_;
     CubePicture* picture_ = nullptr;
@@ -57,6 +74,7 @@ private:
     // The current cell as last painted, so a change repaints both cells.
     GridCell shownCurrent_;
     NumberTexts numbers_;
+    NetAccessibilityNotifier accessibility_;
 };
 
 }  // namespace zelvo::ui

@@ -1,0 +1,72 @@
+// Screen-reader access to the net view and names for the window's other
+// controls.
+//
+// The net view shows itself to assistive technology as a table of 8 rows and
+// 6 columns (Table role; cells with the Cell role, row-major, child index
+// row * 6 + column). Each cell is named with what a sighted user sees:
+//
+//   "yellow 1"                a sticker: its face colour, then its number
+//                             (the number only while numbers are shown)
+//   "#FF8000 3"               a colour other than the seven start colours
+//   "outside the net"         the 24 cells outside the cross
+//   "..., current"            appended for the current cell
+//
+// The current cell is the table's selected cell and, while the view has the
+// focus, its focused cell. Changes reach screen readers as a NameChanged
+// event per changed cell and one TableModelChanged (DataChanged) event over
+// the rows and columns that changed; a new current cell sends a Focus event
+// for that cell while the view has the focus.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "model/net.h"
+
+class QWidget;
+
+namespace zelvo {
+class Session;
+}
+
+namespace zelvo::ui {
+
+class NetView;
+
+// "yellow", "red", "blue", "maroon", "green", "grey", "white" for the seven
+// start colours (0x00BBGGRR, low 24 bits); any other as "#RRGGBB".
+QString colorName(ColorValue value);
+
+// The accessible name of one cell, as described above.
+QString cellAccessibleName(const Session& session, GridCell cell, bool showNumbers);
+
+// Hands Qt the net view's accessible table. Safe to call more than once; the
+// net view calls it when it is built.
+void installNetAccessibility();
+
+// Names the window's controls that have no readable text of their own: the
+// move log (gdActs), the picture (Image1), the face swatches of both pages
+// (Shape1..6, shyellow1..shgray1), and makes the "Randm(type)" label (Label1)
+// the buddy of the scrambler edit (edtrandom). Call once the window's
+// controls exist.
+void nameControlsForAccessibility(QWidget* window);
+
+// Keeps the cell names that assistive technology last heard and sends the
+// events for what changed. Owned by the net view.
+class NetAccessibilityNotifier {
+public:
+    // After the net, the colours, the current cell or the numbers' visibility
+    // changed: a NameChanged event for each cell whose name differs, then a
+    // table model change over them. Does nothing while accessibility is off.
+    void namesMayHaveChanged(NetView& view);
+    // Takes the present names as heard, without events (a new view).
+    void remember(const NetView& view);
+    // The current cell is `cell`: a Focus event for it while the view has
+    // the focus.
+    static void focusCurrentCell(NetView& view);
+
+private:
+    std::vector<QString> names_;  // row-major; empty until first heard
+};
+
+}  // namespace zelvo::ui
