@@ -23,7 +23,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
 
     const bool parsed = parser.parse(arguments);
     CommandLine line;
-    if (parser.isSet(help)) {
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         line.action = CommandLine::Action::ShowHelp;
         line.text = parser.helpText();
         return line;

@@ -161,6 +161,7 @@ void TestDesktop::commandLine_data() {
     QTest::newRow("--help") << QStringList{"--help"} << Action::ShowHelp << QString() << "[file]";
     QTest::newRow("-h next to an unknown option") << QStringList{"-platform", "xcb", "-h"} << Action::ShowHelp
                                                   << QString() << "Open Zelvo Data";
+    QTest::newRow("--help-all") << QStringList{"--help-all"} << Action::ShowHelp << QString() << "[file]";
     QTest::newRow("two files") << QStringList{"a.ZEL", "b.ZEL"} << Action::Fail << QString() << "--help";
     QTest::newRow("unknown option") << QStringList{"--frobnicate"} << Action::Fail << QString() << "frobnicate";
 }

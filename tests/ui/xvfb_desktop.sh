@@ -54,7 +54,6 @@ start() {
     sleep 0.1
   done
   [ "$(windows | wc -l)" -eq "$want" ] || fail "expected $want window(s) for '$*', saw $(windows | wc -l)"
-  sleep 0.5  # the first paint after mapping
 }
 stop() {
   kill "$app" 2>/dev/null || true
@@ -89,7 +88,22 @@ log_ink() {  # log_ink <png> <row>
   convert "$1" -crop "80x14+$(( gx + 322 + 2 ))+$(( gy + 4 + 16 * $2 + 1 ))" -colorspace gray -threshold 35% \
     -format '%[fx:int(w*h*(1-mean)+0.5)]' info:
 }
-shot() { import -window root "$shots/$1.png"; locate "$shots/$1.png"; }
+# shot <name>: a screenshot once the screen has settled (two in a row alike,
+# the net view on it).
+shot() {
+  local png=$shots/$1.png previous=$work/previous.png
+  import -window root "$previous"
+  for _ in $(seq 50); do
+    import -window root "$png"
+    if compare -metric AE "$png" "$previous" null: 2>/dev/null; then
+      locate "$png"
+      return
+    fi
+    cp "$png" "$previous"
+    sleep 0.1
+  done
+  fail "$1: the screen did not settle"
+}
 
 W=255,255,255; Y=255,255,0; R=255,0,0; B=0,0,255; M=128,0,0; G=0,128,0; S=160,160,160
 
@@ -148,7 +162,6 @@ start
 win=$(windows | head -n1)
 first=$(where "$win")
 xdotool windowmove --sync "$win" 37 21
-sleep 0.3
 python3 "$here/x11_close.py" "$win"
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app" 2>/dev/null && fail "the window did not close"
