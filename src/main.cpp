@@ -1,15 +1,31 @@
 // ZelvoCube: the program's main block.
 #include <QApplication>
+#include <QCoreApplication>
 
 #include "ui/appsetup.h"
+#include "ui/commandline.h"
 #include "ui/mainwindow.h"
 #include "ui/prompts.h"
 
 int main(int argc, char* argv[]) {
+    using zelvo::ui::CommandLine;
+    {
+        // --help and --version answer before any window system is needed.
+        QCoreApplication probe(argc, argv);
+        zelvo::ui::setupApplicationNames();
+        const CommandLine early = zelvo::ui::parseCommandLine(QCoreApplication::arguments());
+        if (early.action == CommandLine::Action::ShowHelp || early.action == CommandLine::Action::ShowVersion)
+            return zelvo::ui::printCommandLineAnswer(early);
+    }
     QApplication app(argc, argv);
     zelvo::ui::setupApplication(app);
+    // Read again without the options the window system took.
+    const CommandLine line = zelvo::ui::parseCommandLine(QApplication::arguments());
+    if (line.action != CommandLine::Action::Run) return zelvo::ui::printCommandLineAnswer(line);
+
     zelvo::ui::QtPrompts prompts;
     zelvo::ui::MainWindow window(prompts);
     window.show();
+    zelvo::ui::openOnStart(window, line);
     return QApplication::exec();
 }

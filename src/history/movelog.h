@@ -52,7 +52,7 @@ public:
     // anything unknown being down.
     ParsedEntry parse(int row) const;
 
-    friend bool operator==(const MoveLog&, const MoveLog&) = default;
+    friend bool operator==(const MoveLog& a, const MoveLog& b) { return a.rows_ == b.rows_; }
 
 private:
     std::array<Row, kLogRows> rows_{};

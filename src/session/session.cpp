@@ -9,6 +9,9 @@
 
 namespace zelvo {
 
+Session::Session() = default;
+Session::~Session() = default;
+
 void Session::addObserver(SessionObserver* observer) {
     if (observer && std::find(observers_.begin(), observers_.end(), observer) == observers_.end())
         observers_.push_back(observer);

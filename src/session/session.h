@@ -46,7 +46,8 @@ using Message = std::optional<std::string>;
 
 class Session {
 public:
-    Session() = default;
+    Session();
+    ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 

@@ -9,10 +9,17 @@
 
 namespace zelvo::ui {
 
+void setupApplicationNames() {
+    QCoreApplication::setOrganizationName(QStringLiteral("zelvocube"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("zelvocube.org"));
+    QCoreApplication::setApplicationName(QStringLiteral("ZelvoCube"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZELVO_VERSION));
+}
+
 void setupApplication(QApplication& app) {
-    QApplication::setApplicationName(QStringLiteral("ZelvoCube"));
+    setupApplicationNames();
     QApplication::setApplicationDisplayName(QStringLiteral("Zelvo Cube Simulator"));
-    QApplication::setApplicationVersion(QStringLiteral(ZELVO_VERSION));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
     if (!QFontDatabase::families().contains(QStringLiteral("Tahoma"))) {
         for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
             if (QFile::exists(QString::fromLatin1(file))) QFontDatabase::addApplicationFont(QString::fromLatin1(file));

@@ -5,8 +5,16 @@ class QApplication;
 
 namespace zelvo::ui {
 
-// Names, version and fonts. Where Tahoma is not installed, Wine's free
-// Tahoma is used when present; otherwise the system substitutes a font.
+// The desktop identity of the program.
+inline constexpr const char* kApplicationId = "org.zelvocube.ZelvoCube";
+
+// Names and version: what QSettings, the command line and the desktop use.
+// Needs only a QCoreApplication.
+void setupApplicationNames();
+
+// The names above, the desktop file name and fonts. Where Tahoma is not
+// installed, Wine's free Tahoma is used when present; otherwise the system
+// substitutes a font.
 void setupApplication(QApplication& app);
 
 }  // namespace zelvo::ui

@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,6 +14,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <algorithm>
+#include <QTimer>
 #include <exception>
 
 #include "session/solvecommands.h"
@@ -22,7 +26,9 @@
 #include "ui/logview.h"
 #include "ui/netaccessible.h"
 #include "ui/netview.h"
+#include "ui/openfile.h"
 #include "ui/prompts.h"
+#include "ui/settings.h"
 #include "ui/widgets.h"
 
 namespace zelvo::ui {
@@ -84,6 +90,7 @@ MainWindow::MainWindow(Prompts& prompts, std::unique_ptr<RandomSource> random, Q
     picture_->load();
     QApplication::setWindowIcon(windowIcon());
     nameControlsForAccessibility(this);
+    setAcceptDrops(true);
 }
 
 MainWindow::~MainWindow() = default;
@@ -282,7 +289,9 @@ void MainWindow::showEvent(QShowEvent* event) {
     const QSize outer = geometry::kOuterSize;
     const QSize frameExtra = frameGeometry().size() - QMainWindow::geometry().size();
     resize(outer - frameExtra);
-    if (const QScreen* s = screen()) {
+    if (const auto place = rememberedPlace(outer, frameExtra.height() - (frameExtra.width() / 2))) {
+        move(*place);  // where it was last closed
+    } else if (const QScreen* s = screen()) {
         const QRect area = s->availableGeometry();
         QPoint topLeft = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
         // A window larger than the screen keeps its title and menu bar on it.
@@ -290,6 +299,23 @@ void MainWindow::showEvent(QShowEvent* event) {
         topLeft.setY(std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - outer.height())));
         move(topLeft);
     }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    rememberWindowPlace(frameGeometry().topLeft());
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (droppedZelvoFile(event->mimeData())) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const auto fileName = droppedZelvoFile(event->mimeData());
+    if (!fileName) return;
+    event->acceptProposedAction();
+    // Opened once the drop has ended: its messages are modal.
+    QTimer::singleShot(0, this, [this, path = *fileName] { openFile(path); });
 }
 
 // --- Guards and messages -------------------------------------------------------------
@@ -417,35 +443,64 @@ void MainWindow::showPointer(int x, int y) {
 
 // --- Files -------------------------------------------------------------------------------
 
+// A file command that ends without an error remembers the file's folder
+// for the next dialog.
+
 void MainWindow::saveMoveData() {
     guarded([&] {
-        if (const auto fileName = prompts_.saveFileName(this)) showMessage(session_.saveMoveData(toPath(*fileName)));
+        const auto fileName = prompts_.saveFileName(this);
+        if (!fileName) return;
+        showMessage(session_.saveMoveData(toPath(*fileName)));
+        rememberFolderOf(*fileName);
     });
 }
 
 void MainWindow::openMoveData() {
     guarded([&] {
-        if (const auto fileName = prompts_.openFileName(this)) showMessage(session_.openMoveData(toPath(*fileName)));
+        if (const auto fileName = prompts_.openFileName(this)) openMoveDataFile(*fileName);
+    });
+}
+
+void MainWindow::openMoveDataFile(const QString& fileName) {
+    guarded([&] {
+        showMessage(session_.openMoveData(toPath(fileName)));
+        rememberFolderOf(fileName);
     });
 }
 
 void MainWindow::saveStyle() {
     guarded([&] {
-        if (const auto fileName = prompts_.saveFileName(this)) showMessage(session_.saveStyle(toPath(*fileName)));
+        const auto fileName = prompts_.saveFileName(this);
+        if (!fileName) return;
+        showMessage(session_.saveStyle(toPath(*fileName)));
+        rememberFolderOf(*fileName);
     });
 }
 
 void MainWindow::openStyle() {
     guarded([&] {
-        const auto fileName = prompts_.openFileName(this);
-        if (!fileName) return;
-        if (const Message message = session_.openStyle(toPath(*fileName))) {
+        if (const auto fileName = prompts_.openFileName(this)) openStyleFile(*fileName);
+    });
+}
+
+void MainWindow::openStyleFile(const QString& fileName) {
+    guarded([&] {
+        const Message message = session_.openStyle(toPath(fileName));
+        rememberFolderOf(fileName);
+        if (message) {
             showMessage(message);
             return;
         }
         showPaletteOnSwatches();
         picture_->restore();
     });
+}
+
+void MainWindow::openFile(const QString& fileName) {
+    if (fileKind(fileName) == FileKind::Style)
+        openStyleFile(fileName);
+    else
+        openMoveDataFile(fileName);
 }
 
 // --- Solver ------------------------------------------------------------------------------

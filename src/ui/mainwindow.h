@@ -39,9 +39,17 @@ public:
     Session& session() { return session_; }
     const Session& session() const { return session_; }
 
+    // Opens a file as its menu command would, without the dialog: a style
+    // file (first character "z") as "Open Zelvo Style", anything else as
+    // "Open Zelvo Data". For the command line and drops.
+    void openFile(const QString& fileName);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private slots:
     void chooseCell(zelvo::GridCell cell);
@@ -82,6 +90,8 @@ private:
     void guarded(const std::function<void()>& command);
     void showMessage(const Message& message);
     void shift(MoveDirection direction);
+    void openMoveDataFile(const QString& fileName);
+    void openStyleFile(const QString& fileName);
     // Both sets of swatches show the session's face colours.
     void showPaletteOnSwatches();
     // Bold on yellow while the mouse is over a shift label.

@@ -42,7 +42,9 @@ public:
 // character sorts after ".".
 QString errorDisplayText(const QString& message);
 
-// Where the file dialogs open: the built-in folder when it exists, else home.
+// Where the file dialogs open: the folder of the last file opened or saved
+// (remembered across runs) while it exists; before that, the built-in folder
+// when it exists, else home.
 QString initialDialogFolder();
 
 }  // namespace zelvo::ui

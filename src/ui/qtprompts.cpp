@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "ui/prompts.h"
+#include "ui/settings.h"
 
 namespace zelvo::ui {
 
@@ -33,6 +34,7 @@ std::optional<QString> runFileDialog(QWidget* parent, QFileDialog::AcceptMode mo
 }  // namespace
 
 QString initialDialogFolder() {
+    if (const auto remembered = rememberedFolder()) return *remembered;
     const QString builtIn = QString::fromLatin1(kBuiltInFolder);
     return QDir(builtIn).exists() ? builtIn : QDir::homePath();
 }

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -104,11 +106,15 @@ private:
     std::unique_ptr<MainWindow> window_;
 };
 
-// main() of a window test: the application set up as the program sets it up.
-#define ZELVO_WINDOW_TEST_MAIN(TestClass)                \
-    int main(int argc, char** argv) {                    \
-        QApplication app(argc, argv);                    \
-        zelvo::ui::setupApplication(app);                \
-        TestClass test;                                  \
-        return QTest::qExec(&test, argc, argv);          \
+// main() of a window test: the application set up as the program sets it up,
+// its settings (remembered folder and place) in a temporary folder.
+#define ZELVO_WINDOW_TEST_MAIN(TestClass)                                              \
+    int main(int argc, char** argv) {                                                  \
+        QApplication app(argc, argv);                                                  \
+        zelvo::ui::setupApplication(app);                                              \
+        const QTemporaryDir settingsDir;                                               \
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path()); \
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());    \
+        TestClass test;                                                                \
+        return QTest::qExec(&test, argc, argv);                                        \
     }

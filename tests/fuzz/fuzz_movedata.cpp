@@ -84,10 +84,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    // Accepted: the log holds the file's entries, each as written.
-    const std::size_t expected = std::min<std::size_t>(lines.size() - 1, kLogCapacity);
+    // Accepted: the log holds the file's entries, each as written; a replay
+    // that stopped at an entry keeps the entries up to that one only.
+    const std::size_t inFile = std::min<std::size_t>(lines.size() - 1, kLogCapacity);
+    const std::size_t expected = error ? static_cast<std::size_t>(entries) : inFile;
+    require(expected <= inFile && (error ? expected >= 1 : true),
+            "log has " + std::to_string(entries) + " entries, file has " + std::to_string(inFile));
     require(entries == static_cast<int>(expected),
-            "log has " + std::to_string(entries) + " entries, file has " + std::to_string(expected));
+            "log has " + std::to_string(entries) + " entries, file has " + std::to_string(inFile));
     for (std::size_t k = 1; k <= expected; ++k) {
         const int row = static_cast<int>(k);
         require(model.logCell(row, 1) == lines[k].substr(0, 1), "index text of row " + std::to_string(row));
@@ -97,6 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (error) {
         require(*error == kGridIndexError, "unexpected error \"" + *error + "\"");
+        // The entry that stopped the replay is the last one, and it cannot be
+        // placed: its index is not a grid coordinate.
+        const ParsedEntry last = model.parseEntry(entries);
+        require(last.v < 0 || last.v > 5, "the replay stopped at an entry it could place");
         return 0;
     }
     if (expected == 0) {

@@ -1,0 +1,35 @@
+// The program's command line: --help, --version and one optional file.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace zelvo::ui {
+
+class MainWindow;
+
+struct CommandLine {
+    enum class Action { Run, ShowHelp, ShowVersion, Fail };
+    Action action = Action::Run;
+    // The file to open once the window shows (Run only).
+    std::optional<QString> file;
+    // What to print: the help, "ZelvoCube <version>" or the error with a hint.
+    QString text;
+};
+
+// Reads `arguments` (the program's name first). --help and --version win
+// over anything else on the line, so they answer even next to options the
+// windowing system would take. Needs a QCoreApplication (for the help's
+// program name); reads the version from the build.
+CommandLine parseCommandLine(const QStringList& arguments);
+
+// Prints the text of a ShowHelp or ShowVersion line to standard output, or
+// a Fail line's to standard error, and gives the exit status (0 or 1).
+int printCommandLineAnswer(const CommandLine& line);
+
+// Once the window is shown and the event loop runs, opens the line's file as
+// a drop would (MainWindow::openFile). Nothing without a file.
+void openOnStart(MainWindow& window, const CommandLine& line);
+
+}  // namespace zelvo::ui
