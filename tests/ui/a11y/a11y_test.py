@@ -313,9 +313,10 @@ def focusable_controls(app):
         st = states(acc)
         if st is None or not st.contains(pyatspi.STATE_FOCUSABLE) or not st.contains(pyatspi.STATE_SHOWING):
             continue
-        # Menus have their own keys; a page's tab is reached through its tab bar.
+        # Menus have their own keys; a page's tab is reached through its tab
+        # bar, which Qt reports as an unnamed filler while it has the focus.
         if acc.getRole() in (pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_MENU_BAR, pyatspi.ROLE_FRAME,
-                             pyatspi.ROLE_PAGE_TAB):
+                             pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_PAGE_TAB_LIST):
             continue
         found.append(key_of(acc))
     return found
