@@ -11,6 +11,7 @@
 #include <deque>
 #include <vector>
 
+#include "stickercells.h"
 #include "picture/cubeart.h"
 #include "picture/floodfill.h"
 #include "picture/seedpoints.h"
@@ -22,18 +23,8 @@ constexpr QRgb kWhite = 0xFFFFFFFFu;
 constexpr QRgb kYellow = 0xFFFFFF00u;
 constexpr int kAreaTolerance = 4;
 
-struct Cell {
-    int row;
-    int col;
-};
-
-std::vector<Cell> netCells() {
-    std::vector<Cell> cells;
-    for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 6; ++c)
-            if (zelvo::hasSeedPoint(r, c)) cells.push_back({r, c});
-    return cells;
-}
+using stickercells::Cell;
+using stickercells::netCells;
 
 zelvo::SeedPoint seedOf(Cell cell) {
     return zelvo::SeedPoints[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.col)];

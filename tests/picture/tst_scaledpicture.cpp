@@ -13,6 +13,7 @@
 #include <map>
 #include <vector>
 
+#include "stickercells.h"
 #include "picture/cubeart.h"
 #include "picture/floodfill.h"
 #include "picture/seedpoints.h"
@@ -21,20 +22,10 @@ namespace cg = zelvo::cubegen;
 
 namespace {
 
-struct Cell {
-    int row;
-    int col;
-};
+using stickercells::Cell;
+using stickercells::netCells;
 
-std::vector<Cell> netCells() {
-    std::vector<Cell> cells;
-    for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 6; ++c)
-            if (zelvo::hasSeedPoint(r, c)) cells.push_back({r, c});
-    return cells;
-}
-
-QString cellText(Cell cell) { return QStringLiteral("row %1 col %2").arg(cell.row).arg(cell.col); }
+using stickercells::cellText;
 
 // The picture at one ratio with its four-neighbour areas: every pixel that
 // is not black gets the number of its area, black pixels get -1.

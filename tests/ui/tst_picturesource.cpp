@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <set>
 
+#include "stickercells.h"
 #include "picture/floodfill.h"
 #include "picture/seedpoints.h"
 #include "ui/picturesource.h"
@@ -22,20 +23,10 @@ namespace {
 
 constexpr QRgb kInk = 0xFF303030u;
 
-struct Cell {
-    int row;
-    int col;
-};
+using stickercells::Cell;
+using stickercells::netCells;
 
-std::vector<Cell> netCells() {
-    std::vector<Cell> cells;
-    for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 6; ++c)
-            if (zelvo::hasSeedPoint(r, c)) cells.push_back({r, c});
-    return cells;
-}
-
-QString cellText(Cell cell) { return QStringLiteral("row %1 col %2").arg(cell.row).arg(cell.col); }
+using stickercells::cellText;
 
 // A colour of its own for each sticker.
 QRgb faceColour(Cell cell) {
