@@ -58,18 +58,8 @@ std::optional<std::vector<MoveLog::Row>> parseMoveData(std::string_view text) {
     return rows;
 }
 
-std::string readMoveDataText(const std::filesystem::path& path) {
-    MoveDataLines lines;
-    LineStream stream(lines);
-    readFileLines(path, stream);
-    return std::move(lines.kept);
-}
+std::string readMoveDataText(const std::filesystem::path& path) { return keptOfFile<MoveDataLines>(path); }
 
-std::string boundedMoveDataText(std::string_view text, std::size_t chunk) {
-    MoveDataLines lines;
-    LineStream stream(lines);
-    streamText(text, stream, chunk);
-    return std::move(lines.kept);
-}
+std::string boundedMoveDataText(std::string_view text, std::size_t chunk) { return keptOfText<MoveDataLines>(text, chunk); }
 
 }  // namespace zelvo

@@ -145,18 +145,8 @@ std::optional<FaceColorTable> parseStyle(std::string_view text, const FaceColorT
     return colors;
 }
 
-std::string readStyleText(const std::filesystem::path& path) {
-    StyleLines lines;
-    LineStream stream(lines);
-    readFileLines(path, stream);
-    return std::move(lines.kept);
-}
+std::string readStyleText(const std::filesystem::path& path) { return keptOfFile<StyleLines>(path); }
 
-std::string boundedStyleText(std::string_view text, std::size_t chunk) {
-    StyleLines lines;
-    LineStream stream(lines);
-    streamText(text, stream, chunk);
-    return std::move(lines.kept);
-}
+std::string boundedStyleText(std::string_view text, std::size_t chunk) { return keptOfText<StyleLines>(text, chunk); }
 
 }  // namespace zelvo

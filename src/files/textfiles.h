@@ -58,6 +58,23 @@ void streamText(std::string_view text, LineStream& stream, std::size_t chunk = 6
 // "Not a regular file" for a FIFO, device or socket.
 void readFileLines(const std::filesystem::path& path, LineStream& stream);
 
+// What a format's reader (a LineReader with a `kept` text) keeps of a file,
+// or of a text in memory arriving in chunks of `chunk` bytes.
+template <typename Reader>
+std::string keptOfFile(const std::filesystem::path& path) {
+    Reader reader;
+    LineStream stream(reader);
+    readFileLines(path, stream);
+    return std::move(reader.kept);
+}
+template <typename Reader>
+std::string keptOfText(std::string_view text, std::size_t chunk) {
+    Reader reader;
+    LineStream stream(reader);
+    streamText(text, stream, chunk);
+    return std::move(reader.kept);
+}
+
 // Writes `bytes` as the file's whole content. Only a regular file or a new
 // name is written; a symbolic link is followed (a dangling one gets its
 // target created) and kept. The file is replaced atomically (temporary file

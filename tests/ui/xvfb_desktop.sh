@@ -11,15 +11,8 @@ version=$2
 shots=${3:-$(mktemp -d)}
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$shots"
-work=$(mktemp -d)
-app=
-cleanup() {
-  [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$here/xvfb_lib.sh"
+need_tools Xvfb xdotool import convert
 
 # --- No display needed ------------------------------------------------------
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version) || fail "--version exited $?"
@@ -29,13 +22,7 @@ grep -q '\[file\]' <<<"$out" || fail "--help does not list the file: $out"
 echo "ok   --version and --help without a display"
 
 # --- The X server -----------------------------------------------------------
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR="$work"
+start_xvfb 1024x768x24
 export XDG_CONFIG_HOME="$work/config"
 
 printf '2X2 1\r\n3 LT\r\n' >"$work/game.ZEL"

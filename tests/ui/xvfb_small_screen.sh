@@ -5,25 +5,10 @@
 # Usage: xvfb_small_screen.sh <ZelvoCube>
 set -euo pipefail
 program=$1
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    if [ -n "${CI:-}" ]; then echo "FAIL: $tool is missing (the README's commands install it)"; exit 1; fi
-    echo "SKIP: $tool is missing"; exit 77
-  fi
-done
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work/config" QT_SCALE_FACTOR=1.25
-unset QT_QPA_PLATFORM
+source "$(dirname "$0")/xvfb_lib.sh"
+need_tools Xvfb xdotool
+start_xvfb 1366x768x24
+export XDG_CONFIG_HOME="$work/config" QT_SCALE_FACTOR=1.25
 "$program" >"$work/app.log" 2>&1 &
 app=$!
 win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zelvo Cube Simulator$' | head -n1)

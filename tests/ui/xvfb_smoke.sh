@@ -5,57 +5,17 @@
 #
 # Every step waits for what it needs (the display, the window, the colours
 # on screen) up to a deadline, never for a fixed time. Without Xvfb,
-# xdotool or ImageMagick it skips (exit 77, CTest's SKIP_RETURN_CODE) when
-# run by hand, and fails when $CI is set (.ci/run), so a broken install step
-# cannot pass CI.
+# xdotool or ImageMagick it skips by hand and fails in CI (xvfb_lib.sh).
 set -euo pipefail
 
-missing=()
-for tool in Xvfb xdotool import convert; do
-  command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
-done
-if (( ${#missing[@]} )); then
-  if [ -n "${CI:-}" ]; then
-    echo "FAIL: missing ${missing[*]} (packages xvfb, xdotool, imagemagick); CI must install them"
-    exit 1
-  fi
-  echo "SKIP: missing ${missing[*]} (packages xvfb, xdotool, imagemagick); the real window is not tested"
-  exit 77
-fi
+source "$(dirname "$0")/xvfb_lib.sh"
+need_tools Xvfb xdotool import convert
 
 program=$1
 shots=${2:-$(mktemp -d)}
 
 mkdir -p "$shots"
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*"; exit 1; }
-
-# wait_until <seconds> <command...>: runs the command until it succeeds;
-# fails when the deadline passes first.
-wait_until() {
-  local deadline=$(( $(date +%s%N) + $1 * 1000000000 ))
-  shift
-  until "$@"; do
-    (( $(date +%s%N) < deadline )) || return 1
-    sleep 0.05
-  done
-}
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-display_ready() { [ -s "$work/display" ] || { kill -0 "$xvfb" 2>/dev/null || fail "Xvfb exited: $(cat "$work/xvfb.log")"; false; }; }
-wait_until 10 display_ready || fail "Xvfb gave no display number within 10 s"
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR="$work"
+start_xvfb 1024x768x24
 
 "$program" >"$work/app.log" 2>&1 &
 app=$!

@@ -8,21 +8,10 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1
 shift
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR
-export XDG_RUNTIME_DIR="$work"
+source "$here/../xvfb_lib.sh"
+need_tools Xvfb xdotool dbus-run-session /usr/bin/python3
+start_xvfb 1024x768x24
+unset QT_SCALE_FACTOR
 export HOME="$work"
 export NO_AT_BRIDGE=0
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
