@@ -13,11 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "scriptedprompts.h"
-#include "ui/UntMain.h"
-#include "ui/appsetup.h"
-#include "ui/cubepicture.h"
-#include "ui/netgrid.h"
+#include "windowfixture.h"
 
 namespace {
 
@@ -49,7 +45,7 @@ QByteArray fortyNineMoves() {
 
 }  // namespace
 
-class BenchWindow : public QObject {
+class BenchWindow : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -61,26 +57,20 @@ private slots:
     void openFortyNineMovesWithWindowRepaint();
 
 private:
-    NetGrid* grid() const { return w->findChild<NetGrid*>(QStringLiteral("GdZelvo")); }
     void checkShiftRun(int bodies);
     QString writeFortyNineMoveFile();
     void checkOpenRun(int bodies);
 
-    ScriptedPrompts* prompts = nullptr;
-    TfrmZelvo* w = nullptr;
     PaintWatch* netPaints = nullptr;
     PaintWatch* picturePaints = nullptr;
     QTemporaryDir* dir = nullptr;
 };
 
 void BenchWindow::init() {
-    prompts = new ScriptedPrompts;
-    w = new TfrmZelvo(*prompts, std::make_unique<ScriptedRandom>());
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    openWindow();
     QCoreApplication::processEvents();
-    netPaints = new PaintWatch(grid());
-    picturePaints = new PaintWatch(w->picture());
+    netPaints = new PaintWatch(netView());
+    picturePaints = new PaintWatch(picture());
     dir = new QTemporaryDir;
     QVERIFY(dir->isValid());
 }
@@ -88,8 +78,7 @@ void BenchWindow::init() {
 void BenchWindow::cleanup() {
     delete netPaints;
     delete picturePaints;
-    delete w;
-    delete prompts;
+    closeWindow();
     delete dir;
 }
 
@@ -99,17 +88,18 @@ void BenchWindow::checkShiftRun(int bodies) {
     QCOMPARE(netPaints->paints, bodies);
     QCOMPARE(netPaints->wholePaints, bodies);
     QVERIFY(prompts->messages.isEmpty() && prompts->errors.isEmpty());
-    QVERIFY(w->model().lastEntryRow() >= 1);
+    QVERIFY(w->session().lastEntryRow() >= 1);
 }
 
 void BenchWindow::shiftWithNetRepaint() {
-    NetGrid* net = grid();
+    NetView* net = netView();
+    QAction* shiftLeft = find<QAction>("actShiftLeft");
     netPaints->reset();
     int bodies = 0;
     QBENCHMARK {
         // Keep the log from filling up, so every command is logged.
-        if (w->model().lastEntryRow() == zelvo::kLogCapacity) w->model().clearMoveLog();
-        w->lbshleftClick();
+        if (w->session().lastEntryRow() == zelvo::kLogCapacity) w->session().clearMoveLog();
+        shiftLeft->trigger();
         net->repaint();
         ++bodies;
     }
@@ -117,12 +107,13 @@ void BenchWindow::shiftWithNetRepaint() {
 }
 
 void BenchWindow::shiftWithWindowRepaint() {
+    QAction* shiftLeft = find<QAction>("actShiftLeft");
     netPaints->reset();
     picturePaints->reset();
     int bodies = 0;
     QBENCHMARK {
-        if (w->model().lastEntryRow() == zelvo::kLogCapacity) w->model().clearMoveLog();
-        w->lbshleftClick();
+        if (w->session().lastEntryRow() == zelvo::kLogCapacity) w->session().clearMoveLog();
+        shiftLeft->trigger();
         w->repaint();
         ++bodies;
     }
@@ -140,7 +131,7 @@ QString BenchWindow::writeFortyNineMoveFile() {
 void BenchWindow::checkOpenRun(int bodies) {
     QCOMPARE(prompts->openCalls, bodies);
     QVERIFY(prompts->messages.isEmpty() && prompts->errors.isEmpty());
-    QCOMPARE(w->model().lastEntryRow(), 49);
+    QCOMPARE(w->session().lastEntryRow(), 49);
     QCOMPARE(netPaints->wholePaints, bodies);
 }
 
@@ -148,7 +139,7 @@ void BenchWindow::openFortyNineMovesWithNetRepaint() {
     const QString path = writeFortyNineMoveFile();
     QVERIFY(!path.isEmpty());
     QAction* open = w->findChild<QAction*>(QStringLiteral("mnuOpenZelvodata"));
-    NetGrid* net = grid();
+    NetView* net = netView();
     netPaints->reset();
     int bodies = 0;
     QBENCHMARK {
@@ -178,7 +169,7 @@ void BenchWindow::openFortyNineMovesWithWindowRepaint() {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    setupApplication(app);
+    zelvo::ui::setupApplication(app);
     BenchWindow bench;
     return QTest::qExec(&bench, argc, argv);
 }

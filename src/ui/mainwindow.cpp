@@ -93,7 +93,10 @@ MainWindow::MainWindow(Prompts& prompts, std::unique_ptr<RandomSource> random, Q
     setAcceptDrops(true);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The views observe the session, a member: they go first, while it lives.
+    delete takeCentralWidget();
+}
 
 void MainWindow::createPages() {
     auto* central = named(new QWidget(this), "client");
