@@ -91,14 +91,14 @@ step() {  # step <label> <program Ir> <reference Ir>
 }
 pm=$(inc program "main"); rm_=$(inc reference "main")
 pa=$(inc program "QApplication::QApplication("); ra=$(inc reference "QApplication::QApplication(")
-ps=$(inc program "setupApplication("); rs=$(inc reference "setupApplication(")
-pw=$(inc program "TfrmZelvo::TfrmZelvo("); rw=$(inc reference "buildWindow(")
+ps=$(inc program "zelvo::ui::setupApplication("); rs=$(inc reference "setupApplication(")
+pw=$(inc program "zelvo::ui::MainWindow::MainWindow("); rw=$(inc reference "buildWindow(")
 echo
 echo "== steps (M Ir)                                   program  reference     growth"
 step "exec to main (loading, relocations)" $((pt - pm)) $((rt - rm_))
 step "QApplication object" "$pa" "$ra"
 step "setupApplication (names, fonts)" "$ps" "$rs"
-step "building the window (TfrmZelvo / buildWindow)" "$pw" "$rw"
+step "building the window (MainWindow / buildWindow)" "$pw" "$rw"
 step "show() and the event loop to the first frame" $((pm - pa - ps - pw)) $((rm_ - ra - rs - rw))
 step "total" "$pt" "$rt"
 echo

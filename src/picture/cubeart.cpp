@@ -57,6 +57,15 @@ struct HalfPoint {
     int y = 0;
 };
 
+// v >= 0 to the nearest whole number, halves up, as std::lround does for
+// such v, but inline: the picture is drawn at start-up, and a call into the
+// maths library there brings in pages of it the rest of the program does
+// not need.
+constexpr int roundHalfUp(double v) {
+    const int whole = static_cast<int>(v);
+    return v - whole >= 0.5 ? whole + 1 : whole;
+}
+
 constexpr HalfPoint centreOf(Point u) { return {2 * u.x + 1, 2 * u.y + 1}; }
 constexpr HalfPoint midway(Point u, Point v) { return {u.x + v.x + 1, u.y + v.y + 1}; }
 
@@ -68,7 +77,7 @@ public:
           line_(lineWidthAt(ratio_)),
           // A 5-pixel dot scaled, with the line's parity so that it sits
           // centred on the line: the same margin of yellow on both sides.
-          dot_(line_ + 2 * static_cast<int>(std::lround((5.0 * ratio_ - line_) / 2.0))) {}
+          dot_(line_ + 2 * roundHalfUp((5.0 * ratio_ - line_) / 2.0)) {}
 
     int line() const { return line_; }
     int dot() const { return dot_; }
@@ -144,11 +153,6 @@ constexpr std::array<std::uint32_t, 16> kPalette{
 
 }  // namespace
 
-std::uint8_t Raster::at(int x, int y) const {
-    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                  static_cast<std::size_t>(x)];
-}
-
 void Raster::set(int x, int y, std::uint8_t index) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
     pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
@@ -193,7 +197,7 @@ double pictureRatio(double ratio) {
 
 namespace {
 int scaled(double ratio, int length) {
-    return static_cast<int>(std::lround(pictureRatio(ratio) * static_cast<double>(length)));
+    return roundHalfUp(pictureRatio(ratio) * static_cast<double>(length));
 }
 }  // namespace
 

@@ -17,6 +17,7 @@
 // tests/picture checks the committed file against this code byte for byte.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -48,7 +49,9 @@ struct Raster {
     int height = 0;
     std::vector<std::uint8_t> pixels;
 
-    std::uint8_t at(int x, int y) const;         // precondition: inside
+    std::uint8_t at(int x, int y) const {  // precondition: inside
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    }
     void set(int x, int y, std::uint8_t index);  // ignores points outside
 };
 

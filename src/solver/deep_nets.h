@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "solver/coldtable.h"
+
 namespace zelvo::solver_detail {
 
 inline constexpr int kFirstListedDistance = 16;

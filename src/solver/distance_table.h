@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "solver/coldtable.h"
+
 namespace zelvo::solver_detail {
 
 // One bit per coordinate (see coordinate.h): bit 1 of the number of moves

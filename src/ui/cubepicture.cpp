@@ -1,6 +1,11 @@
 #include "ui/cubepicture.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "picture/floodfill.h"
@@ -32,13 +37,14 @@ CubePicture::CubePicture(QWidget* parent) : QWidget(parent), numbers_(numberFont
 
 void CubePicture::load() {
     lines_ = cubeLineImage(devicePixelRatioF());
-    picture_ = lines_.image;
+    picture_ = std::move(lines_.image);
     setFixedSize(kPictureWidth, kPictureHeight);
     update();
 }
 
 void CubePicture::restore() {
-    picture_ = lines_.image;
+    // Drawing the lines again costs less than a copy kept for the rare restore.
+    picture_ = cubeLineImage(lines_.ratio()).image;
     update();
 }
 
@@ -60,21 +66,30 @@ void CubePicture::paintSticker(int col, int row, ColorValue color, int n, bool s
     update();
 }
 
-void CubePicture::paintEvent(QPaintEvent*) {
+void CubePicture::paintEvent(QPaintEvent* event) {
     if (picture_.isNull()) return;
-    // The colour of the bottom-left pixel, read now, is not drawn.
+    // The colour of the bottom-left pixel, read now, is not drawn. The
+    // picture goes to the screen a band of rows at a time, each with that
+    // colour cleared, so no second copy of the whole picture is made.
     const int width = picture_.width();
     const int height = picture_.height();
+    const qreal ratio = picture_.devicePixelRatio();
     const QRgb transparent = picture_.pixel(0, height - 1) & 0xFFFFFF;
-    if (shown_.size() != picture_.size()) shown_ = QImage(picture_.size(), QImage::Format_ARGB32_Premultiplied);
-    shown_.setDevicePixelRatio(picture_.devicePixelRatio());
-    for (int y = 0; y < height; ++y) {
-        const auto* src = reinterpret_cast<const QRgb*>(picture_.constScanLine(y));
-        auto* dst = reinterpret_cast<QRgb*>(shown_.scanLine(y));
-        for (int x = 0; x < width; ++x) dst[x] = (src[x] & 0xFFFFFF) == transparent ? 0u : src[x] | 0xFF000000u;
-    }
+    const QRect dirty = event->rect();
+    const int first = std::max(0, static_cast<int>(std::floor(dirty.top() * ratio)) - 1);
+    const int end = std::min(height, static_cast<int>(std::ceil((dirty.bottom() + 1) * ratio)) + 1);
+    constexpr int kBandRows = 16;
+    QImage band(width, kBandRows, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), shown_);
+    for (int top = first; top < end; top += kBandRows) {
+        const int rows = std::min(kBandRows, end - top);
+        for (int y = 0; y < rows; ++y) {
+            const auto* src = reinterpret_cast<const QRgb*>(picture_.constScanLine(top + y));
+            auto* dst = reinterpret_cast<QRgb*>(band.scanLine(y));
+            for (int x = 0; x < width; ++x) dst[x] = (src[x] & 0xFFFFFF) == transparent ? 0u : src[x] | 0xFF000000u;
+        }
+        painter.drawImage(QRectF(0, top / ratio, width / ratio, rows / ratio), band, QRectF(0, 0, width, rows));
+    }
 }
 
 void CubePicture::mouseMoveEvent(QMouseEvent* event) {

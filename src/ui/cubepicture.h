@@ -1,6 +1,6 @@
 // The cube picture: a line drawing whose 24 sticker areas are flood-filled as
-// the net view paints its cells. It has no state beyond its pixels and the
-// copy of the unpainted drawing.
+// the net view paints its cells. It has no state beyond its pixels: the
+// unpainted drawing is drawn again when it is needed.
 #pragma once
 
 #include <QImage>
@@ -17,8 +17,7 @@ class CubePicture : public QWidget {
 public:
     explicit CubePicture(QWidget* parent = nullptr);
 
-    // Draws the line picture at the screen's resolution (32 bits per pixel)
-    // and keeps a copy.
+    // Draws the line picture at the screen's resolution (32 bits per pixel).
     void load();
     // Back to the white, unfilled drawing.
     void restore();
@@ -37,9 +36,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    CubeLines lines_;  // the unpainted drawing and where its stickers lie
+    CubeLines lines_;  // where the stickers lie; its image is picture_
     QImage picture_;
-    QImage shown_;  // the picture with its transparent colour cleared
     NumberTexts numbers_;
 };
 

@@ -58,8 +58,7 @@ W* placed(W* widget, const char* objectName, const QRect& rect) {
 // the written size still shows whole.
 QLabel* placedLabel(QLabel* label, const char* objectName, const QRect& rect) {
     label->setMinimumSize(rect.size());
-    label->move(rect.topLeft());
-    label->adjustSize();
+    label->setGeometry(QRect(rect.topLeft(), plainLabelSize(*label)));
     return named(label, objectName);
 }
 

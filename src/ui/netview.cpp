@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 
 #include "ui/colors.h"
@@ -69,6 +70,26 @@ void fillDottedFrame(QPainter& painter, const QRect& r, int width, const QColor&
         painter.fillRect(r.left(), y, width, h, on);
         painter.fillRect(r.right() - width + 1, y, width, h, on);
     }
+}
+
+// The outline a 2-pixel pen with bevelled corners (QPen's default) strokes
+// around r: filled, it gives the pen's pixels at every scale, without the
+// stroker and the trigonometry of its joins.
+QPainterPath twoPixelFrame(const QRectF& r) {
+    const QRectF o = r.adjusted(-1, -1, 1, 1);
+    QPainterPath path;
+    path.addPolygon(QPolygonF{{o.left() + 1, o.top()},
+                              {o.right() - 1, o.top()},
+                              {o.right(), o.top() + 1},
+                              {o.right(), o.bottom() - 1},
+                              {o.right() - 1, o.bottom()},
+                              {o.left() + 1, o.bottom()},
+                              {o.left(), o.bottom() - 1},
+                              {o.left(), o.top() + 1},
+                              {o.left() + 1, o.top()}});
+    path.addRect(r.adjusted(1, 1, -1, -1));
+    path.setFillRule(Qt::OddEvenFill);
+    return path;
 }
 
 }  // namespace
@@ -215,9 +236,7 @@ void NetView::paintCell(QPainter& painter, GridCell cell, const Look& lk) {
         // The frame in logical pixels, drawn as it always was.
         painter.save();
         painter.setWorldTransform(QTransform());
-        painter.setPen(QPen(Qt::black, 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(cellRect(cell)).adjusted(1, 1, -1, -1));
+        painter.fillPath(twoPixelFrame(QRectF(cellRect(cell)).adjusted(1, 1, -1, -1)), Qt::black);
         painter.restore();
         if (lk.focused) {
             const int inset = lk.grid.focusInset;

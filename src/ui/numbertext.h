@@ -20,7 +20,10 @@ public:
     // The box the text of n covers, top-left at `pos`.
     QRectF box(QPointF pos, int n) const {
         prepare();
-        return {pos, QSizeF(metrics_->horizontalAdvance(QString::number(n)), metrics_->height())};
+        const int width = n >= 0 && static_cast<std::size_t>(n) < widths_.size()
+                              ? widths_[static_cast<std::size_t>(n)]
+                              : metrics_->horizontalAdvance(QString::number(n));
+        return {pos, QSizeF(width, metrics_->height())};
     }
 
     // Draws n with its top-left corner at `pos` in the painter's pen.
@@ -41,12 +44,14 @@ private:
             texts_[n].setText(QString::number(n));
             texts_[n].setTextFormat(Qt::PlainText);
             texts_[n].prepare(QTransform(), font_);
+            widths_[n] = metrics_->horizontalAdvance(texts_[n].text());
         }
     }
 
     QFont font_;
     mutable std::optional<QFontMetrics> metrics_;
     mutable std::array<QStaticText, 5> texts_;  // 0..4, the numbers a sticker carries
+    mutable std::array<int, 5> widths_{};
 };
 
 }  // namespace zelvo::ui

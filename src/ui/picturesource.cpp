@@ -1,5 +1,9 @@
 #include "ui/picturesource.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
 #include "picture/cubeart.h"
 #include "picture/seedpoints.h"
 
@@ -8,16 +12,18 @@ namespace cubegen = zelvo::cubegen;
 CubeLines cubeLineImage(qreal ratio) {
     const cubegen::ScaledPicture picture = cubegen::drawScaledPicture(ratio);
     const cubegen::Raster& raster = picture.raster;
+    QRgb colors[16];
+    std::fill(std::begin(colors), std::end(colors), 0xFFFFFFFFu);
+    colors[cubegen::kBlack] = 0xFF000000u;
+    colors[cubegen::kYellow] = 0xFFFFFF00u;
     QImage image(raster.width, raster.height, QImage::Format_RGB32);
+    const std::uint8_t* indices = raster.pixels.data();
     for (int y = 0; y < raster.height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < raster.width; ++x) {
-            const std::uint8_t p = raster.at(x, y);
-            line[x] = p == cubegen::kBlack ? 0xFF000000u : p == cubegen::kYellow ? 0xFFFFFF00u : 0xFFFFFFFFu;
-        }
+        for (int x = 0; x < raster.width; ++x) line[x] = colors[*indices++ & 0x0F];
     }
     image.setDevicePixelRatio(picture.ratio);
-    return {image, picture.numberBox};
+    return {image, picture.numberBox, picture.ratio};
 }
 
 QPoint CubeLines::seedPixel(int row, int col) const {

@@ -21,8 +21,11 @@ struct CubeLines {
     QImage image;
     // The side of every sticker's number box in device pixels.
     int numberBoxPixels = 0;
+    // The ratio drawn at; the places below hold also once the image has
+    // been moved out.
+    qreal drawnRatio = 1;
 
-    qreal ratio() const { return image.devicePixelRatio(); }
+    qreal ratio() const { return drawnRatio; }
     // The pixel of image at which a fill of net cell (row, col) starts;
     // (0, 0) for cells outside the net.
     QPoint seedPixel(int row, int col) const;

@@ -59,6 +59,21 @@ QAccessibleInterface* commandAccessibleFactory(const QString& className, QObject
 
 }  // namespace
 
+QSize plainLabelSize(const QLabel& label) {
+    label.ensurePolished();
+    // As QLabel measures a plain text: no centring (it would round), the
+    // mnemonic underline when a buddy takes its shortcut.
+    unsigned flags = QStyle::visualAlignment(label.layoutDirection(), label.alignment()).toInt() &
+                     ~static_cast<unsigned>(Qt::AlignVCenter | Qt::AlignHCenter);
+    if (label.buddy() && label.text().contains(QLatin1Char('&'))) flags |= Qt::TextShowMnemonic;
+    const QMargins m = label.contentsMargins();
+    const int extra = 2 * label.margin();
+    const QRect text = label.fontMetrics().boundingRect(0, 0, 2000 - extra - m.left() - m.right(), 2000,
+                                                        static_cast<int>(flags), label.text());
+    return QSize(text.width() + extra + m.left() + m.right(), text.height() + extra + m.top() + m.bottom())
+        .expandedTo(label.minimumSize());
+}
+
 void installCommandAccessibility() {
     static bool installed = false;
     if (installed) return;
@@ -72,6 +87,36 @@ ShiftLabel::ShiftLabel(const QString& text, QWidget* parent) : QLabel(text, pare
     // Tab reaches it; a click acts without taking the focus, as written.
     setFocusPolicy(Qt::TabFocus);
 }
+
+// A QLabel that takes the focus sets up a text document for its text when
+// it is polished, and measures the text with it: a costly start for four
+// words. The text is plain and painted as a plain label paints it, so it is
+// measured that way too, and the document waits for the first time the
+// label takes the focus.
+bool ShiftLabel::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Polish:
+        return QFrame::event(event);
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::ContentsRectChange:
+        measured_ = QSize();
+        break;
+    default:
+        break;
+    }
+    return QLabel::event(event);
+}
+
+QSize ShiftLabel::sizeHint() const {
+    if (!measured_.isValid() || measuredText_ != text()) {
+        measured_ = plainLabelSize(*this);
+        measuredText_ = text();
+    }
+    return measured_.expandedTo(minimumSize());
+}
+
+QSize ShiftLabel::minimumSizeHint() const { return sizeHint(); }
 
 void ShiftLabel::keyPressEvent(QKeyEvent* event) {
     if (isActivationKey(event) && !event->isAutoRepeat()) {

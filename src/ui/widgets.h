@@ -6,6 +6,11 @@
 
 namespace zelvo::ui {
 
+// The size QLabel gives `label` for a plain text that does not wrap, never
+// below its minimum size: what adjustSize() makes of it, with one measuring
+// of the text where QLabel's own size hints take three.
+QSize plainLabelSize(const QLabel& label);
+
 // A label that reports clicks, double-clicks and the mouse entering and
 // leaving it. A quick pair of presses arrives as one click and one
 // double-click. It takes the keyboard focus, shows a focus frame, and Space
@@ -14,6 +19,10 @@ class ShiftLabel : public QLabel {
     Q_OBJECT
 public:
     explicit ShiftLabel(const QString& text, QWidget* parent = nullptr);
+
+    // The size a label that does not take the focus gives its plain text.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 public slots:
     // What a click does.
@@ -26,6 +35,7 @@ signals:
     void mouseLeft();
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -37,6 +47,10 @@ protected:
 private:
     bool pressed_ = false;
     bool releaseEndsDoubleClick_ = false;
+    // The last size measured, and for which text; a change of font, style
+    // or margins clears it.
+    mutable QSize measured_;
+    mutable QString measuredText_;
 };
 
 // A filled rectangle with a one-pixel black outline; its tag names the face

@@ -12,11 +12,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <set>
 
 #include "stickercells.h"
 #include "picture/floodfill.h"
 #include "picture/seedpoints.h"
+#include "ui/cubepicture.h"
 #include "ui/picturesource.h"
 
 namespace {
@@ -90,6 +92,9 @@ private slots:
     void paintingAsTheWindowDoes_data() { addRatioRows(); }
     void paintingAsTheWindowDoes();
     void widgetShowsTheImagePixelForPixel();
+    void pictureShowsItsImagePixelForPixel();
+    void pictureRepaintsAPart_data();
+    void pictureRepaintsAPart();
 };
 
 void TestPictureSource::imageAtRatio() {
@@ -212,6 +217,104 @@ void TestPictureSource::widgetShowsTheImagePixelForPixel() {
             QVERIFY2(shown.pixel(x, y) == lines.image.pixel(x, y),
                      qPrintable(QStringLiteral("(%1, %2) shows %3, the image has %4")
                                     .arg(x).arg(y).arg(shown.pixel(x, y), 8, 16).arg(lines.image.pixel(x, y), 8, 16)));
+}
+
+namespace {
+
+constexpr QRgb kBackground = 0xFF2050A0u;
+
+// The window's picture with every sticker filled and numbered; the sticker at
+// row 2, col 2 is white, the picture's transparent colour.
+std::unique_ptr<zelvo::ui::CubePicture> filledPicture() {
+    auto picture = std::make_unique<zelvo::ui::CubePicture>();
+    QPalette palette = picture->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(kBackground));
+    picture->setPalette(palette);
+    picture->setAutoFillBackground(true);
+    picture->load();
+    for (const Cell cell : netCells()) {
+        const QRgb rgb = cell.row == 2 && cell.col == 2 ? 0xFFFFFFu : faceColour(cell) & 0xFFFFFFu;
+        // Colour values are 0x00BBGGRR.
+        const auto value = static_cast<zelvo::ColorValue>(qBlue(rgb) << 16 | qGreen(rgb) << 8 | qRed(rgb));
+        picture->paintSticker(cell.col, cell.row, value, 1 + (cell.row + cell.col) % 4, true);
+    }
+    return picture;
+}
+
+// What the picture shows at device pixel (x, y): its image, or `behind`
+// where the image has the bottom-left pixel's colour.
+QRgb shownPixel(const QImage& image, int x, int y, QRgb behind) {
+    const QRgb transparent = image.pixel(0, image.height() - 1) & 0xFFFFFFu;
+    const QRgb p = image.pixel(x, y);
+    return (p & 0xFFFFFFu) == transparent ? behind : p;
+}
+
+}  // namespace
+
+void TestPictureSource::pictureShowsItsImagePixelForPixel() {
+    // The window's own picture, under QT_SCALE_FACTOR too: every device pixel
+    // is the image's, and the transparent colour (the background and the
+    // white sticker) shows what lies behind.
+    const auto picture = filledPicture();
+    picture->show();
+    QVERIFY(QTest::qWaitForWindowExposed(picture.get()));
+    const QImage& image = picture->image();
+    QCOMPARE(image.devicePixelRatio(), picture->devicePixelRatioF());
+    const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), image.size());
+    int behind = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb expected = shownPixel(image, x, y, kBackground);
+            behind += expected == kBackground;
+            QVERIFY2(shown.pixel(x, y) == expected,
+                     qPrintable(QStringLiteral("(%1, %2) shows %3, not %4")
+                                    .arg(x).arg(y).arg(shown.pixel(x, y), 8, 16).arg(expected, 8, 16)));
+        }
+    }
+    // The white sticker shows the background too.
+    const QPoint white = cubeLineImage(image.devicePixelRatio()).seedPixel(2, 2) + QPoint(1, 1);
+    QCOMPARE(shown.pixel(white), kBackground);
+    QVERIFY(behind > shown.width() * shown.height() / 4);
+}
+
+void TestPictureSource::pictureRepaintsAPart_data() {
+    QTest::addColumn<QRect>("part");
+    QTest::newRow("top rows") << QRect(0, 0, zelvo::kPictureWidth, 7);
+    QTest::newRow("a band across") << QRect(0, 37, zelvo::kPictureWidth, 29);
+    QTest::newRow("bottom rows") << QRect(0, zelvo::kPictureHeight - 5, zelvo::kPictureWidth, 5);
+    QTest::newRow("a box") << QRect(101, 13, 40, 61);
+    QTest::newRow("one pixel") << QRect(200, 64, 1, 1);
+}
+
+void TestPictureSource::pictureRepaintsAPart() {
+    // A repaint of part of the picture draws that part whole and nothing else.
+    QFETCH(QRect, part);
+    const auto picture = filledPicture();
+    picture->setAutoFillBackground(false);  // the target's marker shows through
+    const QImage& image = picture->image();
+    const qreal ratio = image.devicePixelRatio();
+    constexpr QRgb kMarker = 0xFF11FF22u;
+    QImage target(image.size(), QImage::Format_RGB32);
+    target.setDevicePixelRatio(ratio);
+    target.fill(kMarker);
+    // render() puts the part at the offset given.
+    picture->render(&target, part.topLeft(), QRegion(part), QWidget::DrawChildren);
+    // Device pixels wholly inside the part, and those wholly outside it.
+    const QRect inside(QPoint(int(std::ceil(part.left() * ratio)), int(std::ceil(part.top() * ratio))),
+                       QPoint(int(std::floor((part.right() + 1) * ratio)) - 1,
+                              int(std::floor((part.bottom() + 1) * ratio)) - 1));
+    const QRect reach(QPoint(int(std::floor(part.left() * ratio)), int(std::floor(part.top() * ratio))),
+                      QPoint(int(std::ceil((part.right() + 1) * ratio)) - 1, int(std::ceil((part.bottom() + 1) * ratio)) - 1));
+    for (int y = 0; y < target.height(); ++y) {
+        for (int x = 0; x < target.width(); ++x) {
+            if (inside.contains(x, y))
+                QVERIFY2(target.pixel(x, y) == shownPixel(image, x, y, kMarker),
+                         qPrintable(QStringLiteral("(%1, %2) inside is %3").arg(x).arg(y).arg(target.pixel(x, y), 8, 16)));
+            else if (!reach.contains(x, y))
+                QVERIFY2(target.pixel(x, y) == kMarker, qPrintable(QStringLiteral("(%1, %2) outside").arg(x).arg(y)));
+        }
+    }
 }
 
 QTEST_MAIN(TestPictureSource)

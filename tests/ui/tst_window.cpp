@@ -78,6 +78,8 @@ private slots:
     void errorDisplayFullStopRule_data();
     void errorDisplayFullStopRule();
     void hoverLook();
+    void labelsSizedAsQtSizesThem_data();
+    void labelsSizedAsQtSizesThem();
 
 private:
     ShiftLabel* label(const char* name) const { return find<ShiftLabel>(name); }
@@ -571,6 +573,40 @@ void TestWindow::hoverLook() {
     QCOMPARE(up->palette().color(QPalette::Window), normalBg);
     QCOMPARE(up->grab().toImage().pixelColor(1, 1), normalBg);
     QVERIFY(logEntries().isEmpty());  // hovering never moves
+}
+
+void TestWindow::labelsSizedAsQtSizesThem_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("hovered");
+    for (const char* name : {"lbshdn", "lbshrt", "lbshup", "lbshleft"}) {
+        QTest::addRow("%s", name) << QString::fromLatin1(name) << false;
+        QTest::addRow("%s hovered (bold)", name) << QString::fromLatin1(name) << true;
+    }
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4"}) QTest::addRow("%s", name) << QString::fromLatin1(name) << false;
+}
+
+void TestWindow::labelsSizedAsQtSizesThem() {
+    // Every label is as wide and as high as a plain QLabel of its text and
+    // font grows to (never narrower than its place), also a shift label,
+    // which takes the focus, in its plain and its bold font.
+    QFETCH(QString, name);
+    QFETCH(bool, hovered);
+    auto* placed = find<QLabel>(qPrintable(name));
+    if (hovered) {
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), placed->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(placed, &enter);
+        QVERIFY(placed->font().bold());
+    }
+    QLabel plain(placed->text());
+    plain.setFont(placed->font());
+    plain.setMinimumSize(placed->minimumSize());
+    QCOMPARE(plain.focusPolicy(), Qt::NoFocus);
+    plain.adjustSize();
+    QCOMPARE(placed->size(), plain.size());
+    if (auto* shift = qobject_cast<ShiftLabel*>(placed)) {
+        QCOMPARE(shift->sizeHint(), plain.sizeHint());
+        QCOMPARE(shift->minimumSizeHint(), plain.minimumSizeHint());
+    }
 }
 
 ZELVO_WINDOW_TEST_MAIN(TestWindow)
