@@ -38,6 +38,7 @@ CubePicture::CubePicture(QWidget* parent) : QWidget(parent), numbers_(numberFont
 void CubePicture::load() {
     lines_ = cubeLineImage(devicePixelRatioF());
     picture_ = std::move(lines_.image);
+    painted_ = {};
     setFixedSize(kPictureWidth, kPictureHeight);
     update();
 }
@@ -45,12 +46,19 @@ void CubePicture::load() {
 void CubePicture::restore() {
     // Drawing the lines again costs less than a copy kept for the rare restore.
     picture_ = cubeLineImage(lines_.ratio()).image;
+    painted_ = {};
     update();
 }
 
 void CubePicture::paintSticker(int col, int row, ColorValue color, int n, bool showNumbers) {
     const std::uint32_t rgb = rgbFromColorValue(color);
     if (rgb == 0xFFFFFF || picture_.isNull()) return;
+    const Painted now{true, rgb, showNumbers ? n : 0};
+    if (row >= 0 && row < kNetRows && col >= 0 && col < kNetCols) {
+        Painted& last = painted_[static_cast<std::size_t>(row * kNetCols + col)];
+        if (last == now) return;
+        last = now;
+    }
     const QPoint seed = lines_.seedPixel(row, col);
     auto* pixels = reinterpret_cast<std::uint32_t*>(picture_.bits());
     floodFillBorder(pixels, picture_.width(), picture_.height(), picture_.bytesPerLine() / 4, seed.x(), seed.y(), rgb,

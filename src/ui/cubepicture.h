@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QImage>
+#include <array>
+#include <cstdint>
 #include <QWidget>
 
 #include "model/net.h"
@@ -22,7 +24,9 @@ public:
     // Back to the white, unfilled drawing.
     void restore();
     // Fills the sticker of net cell (col, row) with `color` (nothing for
-    // white), then writes n on it when n != 0 and numbers are shown.
+    // white), then writes n on it when n != 0 and numbers are shown. The
+    // same colour and number again, with no restore in between, leave the
+    // picture as it is and cost nothing.
     void paintSticker(int col, int row, ColorValue color, int n, bool showNumbers);
 
     // In device pixels; its devicePixelRatio() is the screen's.
@@ -39,6 +43,14 @@ private:
     CubeLines lines_;  // where the stickers lie; its image is picture_
     QImage picture_;
     NumberTexts numbers_;
+    // What each net cell's sticker was last filled with, row by row.
+    struct Painted {
+        bool filled = false;
+        std::uint32_t rgb = 0;
+        int number = 0;  // 0: none written
+        bool operator==(const Painted&) const = default;
+    };
+    std::array<Painted, kNetRows * kNetCols> painted_{};
 };
 
 }  // namespace zelvo::ui

@@ -87,6 +87,9 @@ MainWindow::MainWindow(Prompts& prompts, std::unique_ptr<RandomSource> random, Q
     session_.setCurrent({3, 3});
     tabs_->setCurrentIndex(0);
     picture_->load();
+    // Filled now, the picture is drawn once, whole, in the first frame; the
+    // net's first paint then finds every sticker as it would fill it.
+    netView_->paintPicture();
     QApplication::setWindowIcon(windowIcon());
     nameControlsForAccessibility(this);
     setAcceptDrops(true);

@@ -244,7 +244,19 @@ void NetView::paintCell(QPainter& painter, GridCell cell, const Look& lk) {
                             lk.focusOff);
         }
     }
-    if (picture_) picture_->paintSticker(cell.col, cell.row, colorValue, n, showNumbers_);
+    paintSticker(cell);
+}
+
+void NetView::paintSticker(GridCell cell) {
+    if (!picture_) return;
+    const CellCode code = session_.cell(cell.row, cell.col);
+    const ColorValue colorValue = session_.faceColors()[static_cast<std::size_t>(colorIndexOf(code))];
+    picture_->paintSticker(cell.col, cell.row, colorValue, stickerNumberOf(code), showNumbers_);
+}
+
+void NetView::paintPicture() {
+    for (int row = 0; row < kNetRows; ++row)
+        for (int col = 0; col < kNetCols; ++col) paintSticker({col, row});
 }
 
 void NetView::mousePressEvent(QMouseEvent* event) {

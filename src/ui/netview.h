@@ -31,6 +31,9 @@ public:
 
     // The picture whose stickers follow the cells as they are painted.
     void setPicture(CubePicture* picture) { picture_ = picture; }
+    // Fills every sticker of the picture as the cells show them now, as a
+    // paint of the whole view would, without painting the view.
+    void paintPicture();
     bool showsNumbers() const { return showNumbers_; }
     // Repaints every cell.
     void setShowNumbers(bool show);
@@ -67,6 +70,7 @@ private:
     // `origin`: the view's corner in the painter's device pixels.
     Look look(QPointF origin) const;
     void paintCell(QPainter& painter, GridCell cell, const Look& look);
+    void paintSticker(GridCell cell);
 
     Session& session_;
     CubePicture* picture_ = nullptr;

@@ -1,8 +1,6 @@
 #include "ui/picturesource.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <iterator>
 
 #include "picture/cubeart.h"
 #include "picture/seedpoints.h"
@@ -13,14 +11,14 @@ CubeLines cubeLineImage(qreal ratio) {
     const cubegen::ScaledPicture picture = cubegen::drawScaledPicture(ratio);
     const cubegen::Raster& raster = picture.raster;
     QRgb colors[16];
-    std::fill(std::begin(colors), std::end(colors), 0xFFFFFFFFu);
+    for (QRgb& c : colors) c = 0xFFFFFFFFu;
     colors[cubegen::kBlack] = 0xFF000000u;
     colors[cubegen::kYellow] = 0xFFFFFF00u;
     QImage image(raster.width, raster.height, QImage::Format_RGB32);
     const std::uint8_t* indices = raster.pixels.data();
-    for (int y = 0; y < raster.height; ++y) {
+    for (int y = 0; y < raster.height; ++y, indices += raster.width) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < raster.width; ++x) line[x] = colors[*indices++ & 0x0F];
+        for (int x = 0; x < raster.width; ++x) line[x] = colors[indices[x] & 0x0Fu];
     }
     image.setDevicePixelRatio(picture.ratio);
     return {image, picture.numberBox, picture.ratio};

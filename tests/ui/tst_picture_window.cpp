@@ -56,6 +56,8 @@ private slots:
 
     void pictureAtStart();
     void pictureFollowsColumnShift();
+    void pictureAsIfPaintedAfresh_data();
+    void pictureAsIfPaintedAfresh();
     void showNumbersOffAndOn();
     void colourChosenWhileColoursTabShows();
     void colourDialogCancelChangesNothing();
@@ -124,6 +126,55 @@ void TestPictureWindow::pictureFollowsColumnShift() {
     verifyPictureFollowsNet();
     // The top face's sticker now carries number 1 of face 3 (code 13).
     QVERIFY(numberInkIn(pictureImage(), 0, 2) > 3);
+}
+
+void TestPictureWindow::pictureAsIfPaintedAfresh_data() {
+    // Moves as clicks on a net cell, then on a shift label, chosen by a
+    // fixed sequence from a seed; every one of them moves the cube.
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<int>("count");
+    QTest::newRow("one move") << 1 << 1;
+    QTest::newRow("twelve moves") << 7 << 12;
+    QTest::newRow("forty moves") << 2026 << 40;
+}
+
+void TestPictureWindow::pictureAsIfPaintedAfresh() {
+    // However the stickers changed, after each move and the net's paint the
+    // picture is the one a fresh picture gets from the net as it stands,
+    // numbers and all.
+    QFETCH(int, seed);
+    QFETCH(int, count);
+    // Left and right shift rows 3 and 4; up and down, columns 3 and 4.
+    const char* const labels[] = {"lbshdn", "lbshrt", "lbshup", "lbshleft"};
+    std::uint32_t state = std::uint32_t(seed);
+    const auto next = [&state](std::uint32_t n) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 16) % n;
+    };
+    int numberOnlyChanges = 0;  // a sticker that kept its colour but not its number
+    for (int m = 0; m < count; ++m) {
+        const zelvo::Net before = w->session().net();
+        const std::uint32_t label = next(4);
+        const bool acrossRows = label % 2 == 1;
+        const zelvo::GridCell cell = acrossRows ? zelvo::GridCell{int(next(6)), 2 + int(next(2))}
+                                                : zelvo::GridCell{2 + int(next(2)), int(next(8))};
+        QTest::mouseClick(netView(), Qt::LeftButton, {}, NetView::cellRect(cell).center());
+        QTest::mouseClick(w->findChild<ShiftLabel*>(QString::fromLatin1(labels[label])), Qt::LeftButton);
+        paintNet();
+        CubePicture fresh;
+        fresh.load();
+        for (int row = 0; row < 8; ++row)
+            for (int col = 0; col < 6; ++col) {
+                const zelvo::CellCode was = before[std::size_t(row)][std::size_t(col)];
+                const zelvo::CellCode is = w->session().cell(row, col);
+                numberOnlyChanges += zelvo::colorIndexOf(was) == zelvo::colorIndexOf(is) && was != is;
+                fresh.paintSticker(col, row, w->session().faceColors()[std::size_t(zelvo::colorIndexOf(is))],
+                                   zelvo::stickerNumberOf(is), true);
+            }
+        QVERIFY2(pictureImage() == fresh.image(), qPrintable(QStringLiteral("after move %1").arg(m + 1)));
+    }
+    QCOMPARE(logEntries().size(), count);
+    if (count > 12) QVERIFY(numberOnlyChanges > 0);
 }
 
 void TestPictureWindow::showNumbersOffAndOn() {
