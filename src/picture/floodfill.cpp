@@ -8,16 +8,20 @@ namespace zelvo {
 
 namespace {
 
-struct Seed {
-    int x;
+// Row y + dy is to be searched between xl and xr: the pixels of row y
+// there have been filled.
+struct Span {
     int y;
+    int xl;
+    int xr;
+    int dy;
 };
 
 // Kept between calls. `visited` holds one byte per pixel and is all zero
 // whenever no fill is running: each fill clears what it marked.
 struct Scratch {
     std::vector<std::uint8_t> visited;
-    std::vector<Seed> stack;
+    std::vector<Span> stack;
 };
 
 thread_local Scratch scratch;
@@ -57,46 +61,63 @@ void floodFillBorder(std::uint32_t* pixels, int width, int height, std::ptrdiff_
         }
     } clearMarks{visited, w, minX, maxX, minY, maxY};
 
-    std::vector<Seed>& stack = scratch.stack;
+    // A span fill after Heckbert ("A Seed Fill Algorithm", Graphics Gems,
+    // 1990): each span filled queues the rows above and below it, and the
+    // row it was found from is searched again only where the span reaches
+    // past its parent. A pixel is inside while it is neither a border pixel
+    // nor marked; filling marks it, so every pixel is filled once.
+    const auto inside = [&](const std::uint32_t* row, const std::uint8_t* vrow, int px) {
+        return vrow[px] == 0 && !isBorder(row[px]);
+    };
+    std::vector<Span>& stack = scratch.stack;
     stack.clear();
-    stack.push_back({x, y});
+    const auto push = [&](int py, int xl, int xr, int dy) {
+        if (py + dy >= 0 && py + dy < height) stack.push_back({py, xl, xr, dy});
+    };
+    push(y, x, x, 1);
+    push(y + 1, x, x, -1);  // taken first: the seed's own row
 
-    // A seed is a pixel that was not a border pixel when pushed. Marks are
-    // set for whole runs of non-border pixels in a row, so one pixel tells
-    // whether its run has been filled.
     while (!stack.empty()) {
-        const Seed s = stack.back();
+        const Span span = stack.back();
         stack.pop_back();
-        std::uint8_t* const vrow = visitedRowOf(s.y);
-        if (vrow[s.x] != 0) continue;
+        const int row = span.y + span.dy;
+        const int x1 = span.xl;
+        const int x2 = span.xr;
+        const int dy = span.dy;
+        std::uint32_t* const pixelRow = rowOf(row);
+        std::uint8_t* const vrow = visitedRowOf(row);
+        const auto set = [&](int px) {
+            pixelRow[px] = fill;
+            vrow[px] = 1;
+        };
 
-        std::uint32_t* const row = rowOf(s.y);
-        int left = s.x;
-        while (left > 0 && !isBorder(row[left - 1])) --left;
-        int right = s.x;
-        while (right + 1 < width && !isBorder(row[right + 1])) ++right;
-
-        std::fill(row + left, row + right + 1, fill);
-        std::memset(vrow + left, 1, static_cast<std::size_t>(right - left + 1));
-        minX = std::min(minX, left);
-        maxX = std::max(maxX, right);
-        minY = std::min(minY, s.y);
-        maxY = std::max(maxY, s.y);
-
-        // Queue each run of non-border pixels above and below the span that
-        // has not been filled yet. (When the fill colour is the border colour,
-        // filled runs read as border here and are skipped all the same.)
-        for (const int ny : {s.y - 1, s.y + 1}) {
-            if (ny < 0 || ny >= height) continue;
-            const std::uint32_t* const nrow = rowOf(ny);
-            const std::uint8_t* const nvis = visitedRowOf(ny);
-            int nx = left;
-            while (nx <= right) {
-                while (nx <= right && isBorder(nrow[nx])) ++nx;
-                if (nx > right) break;
-                if (nvis[nx] == 0) stack.push_back({nx, ny});
-                while (nx <= right && !isBorder(nrow[nx])) ++nx;
-            }
+        int px = x1;
+        int left;
+        bool inRun = false;  // px continues a run that starts at `left`
+        // Left from x1, and whether x1 itself is inside.
+        while (px >= 0 && inside(pixelRow, vrow, px)) set(px--);
+        if (px >= x1) {
+            // x1 is not inside: look for the next pixel that is, up to x2.
+            for (++px; px <= x2 && !inside(pixelRow, vrow, px); ++px) {}
+            left = px;
+        } else {
+            left = px + 1;
+            if (left < x1) push(row, left, x1 - 1, -dy);  // reaches back past the parent on the left
+            px = x1 + 1;
+            inRun = true;
+        }
+        while (inRun || px <= x2) {
+            inRun = false;
+            // A run from `left`: fill it to its end.
+            for (; px < width && inside(pixelRow, vrow, px); ++px) set(px);
+            minX = std::min(minX, left);
+            maxX = std::max(maxX, px - 1);
+            minY = std::min(minY, row);
+            maxY = std::max(maxY, row);
+            push(row, left, px - 1, dy);
+            if (px > x2 + 1) push(row, x2 + 1, px - 1, -dy);  // reaches back past the parent on the right
+            for (++px; px <= x2 && !inside(pixelRow, vrow, px); ++px) {}
+            left = px;
         }
     }
 }

@@ -145,7 +145,7 @@ LogView::LogView(QWidget* parent) : QTableView(parent) {
     auto* style = new LogStyle;
     style->setParent(this);
     setStyle(style);
-    if (!isDarkPalette(palette())) {
+    if (!isDarkPalette(palette()) && palette().color(QPalette::Base) != Qt::white) {
         QPalette pal = palette();
         pal.setColor(QPalette::Base, Qt::white);
         setPalette(pal);

@@ -111,6 +111,8 @@ private slots:
     void honoursTheStride_data();
     void honoursTheStride();
     void scratchStateDoesNotLeakBetweenImages();
+    void matchesAPlainSearchOnRandomImages_data();
+    void matchesAPlainSearchOnRandomImages();
     void rgbFromColorValue_data();
     void rgbFromColorValue();
 };
@@ -296,6 +298,60 @@ void TestFloodFill::scratchStateDoesNotLeakBetweenImages() {
             fill(img, w / 2, h / 2, colour);
             for (std::uint32_t p : img.pixels) QCOMPARE(p, 0xFF000000u | colour);
         }
+    }
+}
+
+void TestFloodFill::matchesAPlainSearchOnRandomImages_data() {
+    QTest::addColumn<int>("borderPercent");
+    // Sparse walls make large winding areas; dense ones, many small pockets.
+    for (const int percent : {10, 30, 45, 60}) QTest::addRow("%d%% border", percent) << percent;
+}
+
+void TestFloodFill::matchesAPlainSearchOnRandomImages() {
+    // Random images of all shapes, with earlier fills and the fill colour
+    // scattered in them, filled from a random seed: the result is what a
+    // plain pixel-by-pixel search of the four neighbours paints.
+    QFETCH(int, borderPercent);
+    std::uint32_t state = 20261215u + static_cast<std::uint32_t>(borderPercent);
+    const auto next = [&state](std::uint32_t n) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % n;
+    };
+    const std::uint32_t others[] = {kWhite, kWhite, kWhite, kGreen, kRed, kBlue};
+    for (int round = 0; round < 300; ++round) {
+        Image img;
+        img.width = 1 + static_cast<int>(next(24));
+        img.height = 1 + static_cast<int>(next(24));
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x)
+                img.pixels.push_back(junkTopByte(x, y) |
+                                     (next(100) < std::uint32_t(borderPercent) ? kBlack : others[next(6)]));
+        const int sx = static_cast<int>(next(std::uint32_t(img.width)));
+        const int sy = static_cast<int>(next(std::uint32_t(img.height)));
+
+        std::vector<std::uint32_t> want = img.pixels;
+        if ((img.at(sx, sy) & 0xFFFFFF) != kBlack) {
+            std::vector<bool> seen(want.size());
+            std::vector<std::pair<int, int>> todo{{sx, sy}};
+            seen[static_cast<std::size_t>(sy * img.width + sx)] = true;
+            while (!todo.empty()) {
+                const auto [x, y] = todo.back();
+                todo.pop_back();
+                want[static_cast<std::size_t>(y * img.width + x)] = 0xFF000000u | kGreen;
+                for (const auto& [nx, ny] : {std::pair{x - 1, y}, std::pair{x + 1, y}, std::pair{x, y - 1}, std::pair{x, y + 1}}) {
+                    if (nx < 0 || ny < 0 || nx >= img.width || ny >= img.height) continue;
+                    const auto i = static_cast<std::size_t>(ny * img.width + nx);
+                    if (seen[i] || (img.pixels[i] & 0xFFFFFF) == kBlack) continue;
+                    seen[i] = true;
+                    todo.push_back({nx, ny});
+                }
+            }
+        }
+        const Image before = img;
+        fill(img, sx, sy, kGreen);
+        if (img.pixels != want)
+            QFAIL(qPrintable(QStringLiteral("round %1, seed (%2, %3):%4\nbecame:%5")
+                                 .arg(round).arg(sx).arg(sy).arg(textOf(before)).arg(textOf(img))));
     }
 }
 
