@@ -74,9 +74,14 @@ MainWindow::MainWindow(Prompts& prompts, std::unique_ptr<RandomSource> random, Q
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(tahoma(11));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
-    setPalette(pal);
+    // The window has the colour of a button face. Most themes give both the
+    // same colour: then the palette stays inherited, which spares every
+    // control created below a palette of its own to resolve.
+    if (palette().color(QPalette::Window) != palette().color(QPalette::Button)) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+        setPalette(pal);
+    }
 
     createPages();
     createMenus();
@@ -111,7 +116,7 @@ void MainWindow::createPages() {
     auto* colorsPage = named(new QWidget, "TabSheet2");
     for (QWidget* page : {zelvoPage, colorsPage}) {
         page->setAutoFillBackground(true);
-        page->setPalette(palette());
+        if (page->palette() != palette()) page->setPalette(palette());
     }
     tabs_->addTab(zelvoPage, QStringLiteral("Zelvo"));
     tabs_->addTab(colorsPage, QStringLiteral("Colors"));
