@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
 #include "ui/geometry.h"
@@ -44,24 +45,19 @@ public:
 
 // The fixed row: button face with black lines (WindowText when dark) right
 // of and below each cell.
-class LogHeader : public QHeaderView {
-public:
-    explicit LogHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+void paintHeaderSection(QPainter* painter, const QRect& rect, const QPalette& palette, const QString& text) {
+    painter->fillRect(rect, palette.color(QPalette::Button));
+    painter->setPen(isDarkPalette(palette) ? palette.color(QPalette::WindowText) : QColor(Qt::black));
+    painter->drawLine(rect.topRight(), rect.bottomRight());
+    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter->setPen(palette.color(QPalette::ButtonText));
+    painter->drawText(rect.adjusted(kLogTextOffset, kLogTextOffset, -1, -1), Qt::AlignLeft | Qt::AlignTop, text);
+}
 
-protected:
-    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
-        painter->fillRect(rect, palette().color(QPalette::Button));
-        painter->setPen(isDarkPalette(palette()) ? palette().color(QPalette::WindowText) : QColor(Qt::black));
-        painter->drawLine(rect.topRight(), rect.bottomRight());
-        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
-        const QString text = model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
-        painter->setPen(palette().color(QPalette::ButtonText));
-        painter->drawText(rect.adjusted(kLogTextOffset, kLogTextOffset, -1, -1), Qt::AlignLeft | Qt::AlignTop, text);
-    }
-};
-
-// Silver grid lines, whatever the style would derive from the palette; Mid
-// under a dark palette.
+// The log's look where it differs from the application style: silver grid
+// lines, whatever the style would derive from the palette (Mid under a dark
+// palette), and the header's sections. The view and its header both use it,
+// so the header is the one the table view makes itself.
 class LogStyle : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -71,6 +67,17 @@ public:
             return static_cast<int>(isDarkPalette(palette) ? palette.color(QPalette::Mid).rgb() : qRgb(0xC0, 0xC0, 0xC0));
         }
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_Header) {
+            if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option)) {
+                paintHeaderSection(painter, header->rect, header->palette, header->text);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
 
@@ -135,7 +142,6 @@ LogView::LogView(QWidget* parent) : QTableView(parent) {
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(kLogRowHeight + 1);
     verticalHeader()->setDefaultSectionSize(kLogRowHeight + 1);
-    setHorizontalHeader(new LogHeader(this));
     QHeaderView* header = horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSectionsClickable(false);
@@ -145,6 +151,7 @@ LogView::LogView(QWidget* parent) : QTableView(parent) {
     auto* style = new LogStyle;
     style->setParent(this);
     setStyle(style);
+    header->setStyle(style);
     if (!isDarkPalette(palette()) && palette().color(QPalette::Base) != Qt::white) {
         QPalette pal = palette();
         pal.setColor(QPalette::Base, Qt::white);
