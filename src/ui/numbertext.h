@@ -1,10 +1,11 @@
-// Sticker numbers, laid out once per font: painting draws the prepared text.
+// Sticker numbers, looked up once per font: painting draws the prepared glyph.
 #pragma once
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QStaticText>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <array>
 #include <optional>
 
@@ -12,7 +13,7 @@ namespace zelvo::ui {
 
 class NumberTexts {
 public:
-    // Each text is laid out at its first use, not at start-up.
+    // Each number's glyph is looked up at its first use, not at start-up.
     explicit NumberTexts(const QFont& font) : font_(font) {}
 
     const QFont& font() const { return font_; }
@@ -27,7 +28,7 @@ public:
     void draw(QPainter& painter, QPointF pos, int n) const {
         painter.setFont(font_);
         if (prepared(n))
-            painter.drawStaticText(pos, texts_[static_cast<std::size_t>(n)]);
+            painter.drawGlyphRun(pos, glyphs_[static_cast<std::size_t>(n)]);
         else
             painter.drawText(box(pos, n), Qt::AlignLeft | Qt::AlignTop, QString::number(n));
     }
@@ -38,24 +39,29 @@ private:
         return *metrics_;
     }
 
-    // Lays out the text of n at its first use; false for numbers no sticker
-    // carries.
+    // Looks up the digit of n at its first use; false for numbers no sticker
+    // carries. A single digit needs no text layout: its glyph drawn on the
+    // baseline is what the laid-out text gives, pixel for pixel.
     bool prepared(int n) const {
-        if (n < 0 || static_cast<std::size_t>(n) >= texts_.size()) return false;
+        if (n < 0 || static_cast<std::size_t>(n) >= glyphs_.size()) return false;
         const auto i = static_cast<std::size_t>(n);
         if (widths_[i] < 0) {
-            texts_[i].setText(QString::number(n));
-            texts_[i].setTextFormat(Qt::PlainText);
-            texts_[i].prepare(QTransform(), font_);
-            widths_[i] = metrics().horizontalAdvance(texts_[i].text());
+            if (!raw_.isValid()) raw_ = QRawFont::fromFont(font_);
+            const QChar digit(u'0' + n);
+            QGlyphRun& run = glyphs_[i];
+            run.setRawFont(raw_);
+            run.setGlyphIndexes(raw_.glyphIndexesForString(QString(digit)));
+            run.setPositions({QPointF(0, raw_.ascent())});
+            widths_[i] = metrics().horizontalAdvance(digit);
         }
         return true;
     }
 
     QFont font_;
     mutable std::optional<QFontMetrics> metrics_;
-    mutable std::array<QStaticText, 5> texts_;  // 0..4, the numbers a sticker carries
-    mutable std::array<int, 5> widths_{-1, -1, -1, -1, -1};  // -1: not laid out yet
+    mutable QRawFont raw_;
+    mutable std::array<QGlyphRun, 5> glyphs_;  // 0..4, the numbers a sticker carries
+    mutable std::array<int, 5> widths_{-1, -1, -1, -1, -1};  // -1: not looked up yet
 };
 
 }  // namespace zelvo::ui

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStaticText>
 #include <QTest>
 #include <QWidget>
 
@@ -19,6 +20,8 @@
 #include "picture/floodfill.h"
 #include "picture/seedpoints.h"
 #include "ui/cubepicture.h"
+#include "ui/fonts.h"
+#include "ui/numbertext.h"
 #include "ui/picturesource.h"
 
 namespace {
@@ -95,6 +98,8 @@ private slots:
     void pictureShowsItsImagePixelForPixel();
     void pictureRepaintsAPart_data();
     void pictureRepaintsAPart();
+    void numbersDrawnAsLaidOutText_data();
+    void numbersDrawnAsLaidOutText();
 };
 
 void TestPictureSource::imageAtRatio() {
@@ -313,6 +318,53 @@ void TestPictureSource::pictureRepaintsAPart() {
                          qPrintable(QStringLiteral("(%1, %2) inside is %3").arg(x).arg(y).arg(target.pixel(x, y), 8, 16)));
             else if (!reach.contains(x, y))
                 QVERIFY2(target.pixel(x, y) == kMarker, qPrintable(QStringLiteral("(%1, %2) outside").arg(x).arg(y)));
+        }
+    }
+}
+
+void TestPictureSource::numbersDrawnAsLaidOutText_data() {
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<double>("ratio");
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+        QTest::addRow("net's font, ratio %g", ratio) << zelvo::ui::tahoma(11) << ratio;
+        QTest::addRow("picture's font, ratio %g", ratio) << numberFont() << ratio;
+    }
+}
+
+void TestPictureSource::numbersDrawnAsLaidOutText() {
+    // A sticker number, drawn from its glyph, is the number's text laid out
+    // and drawn, pixel for pixel, also at fractional places and ratios; its
+    // box is as wide as the text.
+    QFETCH(QFont, font);
+    QFETCH(double, ratio);
+    const zelvo::ui::NumberTexts numbers(font);
+    const QFontMetrics metrics(font);
+    for (int n = 1; n <= 4; ++n) {
+        const QString text = QString::number(n);
+        for (const QPointF pos : {QPointF(3, 4), QPointF(10.4, 7.8), QPointF(44.8, 16)}) {
+            QImage drawn(int(60 * ratio), int(40 * ratio), QImage::Format_RGB32);
+            drawn.setDevicePixelRatio(ratio);
+            drawn.fill(Qt::white);
+            QImage laidOut = drawn;
+            {
+                QPainter painter(&drawn);
+                painter.setPen(QColor(kInk));
+                numbers.draw(painter, pos, n);
+            }
+            {
+                QStaticText staticText(text);
+                staticText.setTextFormat(Qt::PlainText);
+                staticText.prepare(QTransform(), font);
+                QPainter painter(&laidOut);
+                painter.setFont(font);
+                painter.setPen(QColor(kInk));
+                painter.drawStaticText(pos, staticText);
+            }
+            QVERIFY2(drawn == laidOut, qPrintable(QStringLiteral("%1 at (%2, %3)").arg(n).arg(pos.x()).arg(pos.y())));
+            QImage blank = drawn;
+            blank.fill(Qt::white);
+            QVERIFY(drawn != blank);  // the digit has ink
+            QCOMPARE(numbers.box(pos, n), QRectF(pos, QSizeF(metrics.horizontalAdvance(text), metrics.height())));
         }
     }
 }
