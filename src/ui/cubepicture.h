@@ -1,12 +1,12 @@
 // The cube picture: a line drawing whose 24 sticker areas are flood-filled as
-// the net view paints its cells. It has no state beyond its pixels: the
-// unpainted drawing is drawn again when it is needed.
+// the net view paints its cells. It keeps its pixels and what each sticker
+// was last filled with; the unpainted drawing is drawn again when needed.
 #pragma once
 
 #include <QImage>
+#include <QWidget>
 #include <array>
 #include <cstdint>
-#include <QWidget>
 
 #include "model/net.h"
 #include "ui/numbertext.h"

@@ -89,7 +89,7 @@ ShiftLabel::ShiftLabel(const QString& text, QWidget* parent) : QLabel(text, pare
 }
 
 // A QLabel that takes the focus sets up a text document for its text when
-// it is polished, and measures the text with it: a costly start for four
+// it is polished, and measures the text with it: a costly start for two
 // words. The text is plain and painted as a plain label paints it, so it is
 // measured that way too, and the document waits for the first time the
 // label takes the focus.
