@@ -22,7 +22,7 @@ constexpr FaceColorTable kStart = {0x010203, 0x040506, 0x070809, 0x0A0B0C, 0x0D0
 }
 
 namespace {
-// The parse of `t` as text: the error, or the result.
+// The parse of `t` as text (parsed() adds the error when it throws).
 std::string parsedOnce(std::string_view t) {
     const auto colors = parseStyle(t, kStart);
     if (!colors) return "none";
@@ -30,27 +30,13 @@ std::string parsedOnce(std::string_view t) {
     for (const ColorValue c : *colors) out += std::to_string(c) + ' ';
     return out;
 }
-std::string parsed(std::string_view t) {
-    try {
-        return parsedOnce(t);
-    } catch (const ZelvoError& e) {
-        return std::string("error: ") + e.what();
-    }
-}
+std::string parsed(std::string_view t) { return fuzzcheck::describedOrError(parsedOnce, t); }
 }  // namespace
-
-// What a file read keeps of a text parses as the whole text does, whatever
-// the chunks the file arrives in.
-static void checkBounded(std::string_view text) {
-    const std::string whole = parsed(text);
-    const std::size_t chunk = text.empty() ? 1 : 1 + static_cast<unsigned char>(text[0]) % 7;
-    require(parsed(boundedStyleText(text, chunk)) == whole, "the bounded read parses differently (small chunks)");
-    require(parsed(boundedStyleText(text)) == whole, "the bounded read parses differently");
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = fuzzcheck::asText(data, size);
-    checkBounded(text);
+    fuzzcheck::requireBoundedReadParsesAsWhole(
+        text, parsed, [](std::string_view t, auto... chunk) { return boundedStyleText(t, chunk...); });
 
     Session model;
     model.setFaceColors(kStart);
