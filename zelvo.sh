@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, builds, then runs the program, the tests or the
 # benchmarks, or makes the Debian package.
 # Usage: ./zelvo.sh run | test | test-asan | fuzz | bench | package | check-install

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark of an already built bench tree and prints the medians,
 # the ratios and whether each target is met.
 #

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Install rules for the program and its desktop files, and the Debian package.
 #
 #   cmake --install <build dir> --prefix <prefix>

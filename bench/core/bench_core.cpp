@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's hot paths: the scrambler's longest run followed by "Undo all",
 // and reading a full move-data file including its replay.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flood fill on the committed cube picture (assets/cube.bmp): one
 // sticker, and the background around both drawings. QBENCHMARK, run by
 // bench/run_benchmarks.sh; not a CTest test.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Practice-position benchmark: "Random position" and "Random position at
 // distance" 1..18, each timed
 // - on first use: the one call of a fresh process (this program run again

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solver benchmark. Besides Google Benchmark's runs it prints a summary:
 // - first call: the process's first solveNet (table setup included),
 // - the slowest of the 24 hardest nets (median of repeated solves per net),

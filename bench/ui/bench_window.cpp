@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's costs as a user meets them, measured with QBENCHMARK on the
 // offscreen platform:
 //  - one shift command with the full repaint of the net view, whose 48 cell

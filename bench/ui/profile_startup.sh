@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the program's start-up pays beyond the reference window: runs each
 # under callgrind in Xvfb from the exec to its first frame (startup_bench
 # --once sees the frame through X Damage, then ends the process with SIGTERM,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference window of the start-up benchmark (startup_bench): a window
 // built from the same kinds of widgets as the program's and nothing else,
 // built the same way (Release, the same Qt). Its contents are frozen: change

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the program against the reference window (reference_window),
 // under a real X server: from the exec to the first frame that shows the
 // window's content, that is the first X Damage event on one of the process's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move-data file: header "2X2 1", then one line per log entry made of
 // the index text, a space and the direction text.
 #pragma once

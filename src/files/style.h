@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour-style file: line 1 "z", line 2 the seven colour values in hex.
 #pragma once
 

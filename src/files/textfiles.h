@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text lines and file reads and writes.
 //
 // Files are bytes, one byte per character; paths are native (UTF-8 bytes on

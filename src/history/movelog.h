@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move log: 50 rows of three text cells. Row 0 is the view's header row
 // and stays empty; rows 1..49 hold the entries (entry number, ring index
 // "3"/"4", direction "LT"/"RT"/"UP"/"DN"). The text cells are the only

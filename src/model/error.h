@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one error type of the core. It carries the message text exactly as the
 // user is to see it (before the error display adds its full stop).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cube net: cell codes, the start layout, face colours and move directions.
 //
 // The cube's 24 stickers lie on an 8 x 6 grid as a vertical cross; each face

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seven colour values that cell codes refer to: index 0 for the cells
 // outside the net, 1..6 for the faces.
 #pragma once

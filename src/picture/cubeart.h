@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cube picture's artwork: two line drawings of the cube, drawn from a
 // table of vertex coordinates, at the screen's device pixel ratio or written
 // as a 16-colour Windows bitmap (assets/cube.bmp, ratio 1).

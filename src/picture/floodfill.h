@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Border-mode flood fill on a 32-bit image, as the cube picture's stickers
 // are painted. Standard library only.
 #pragma once

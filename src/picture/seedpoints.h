@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where each sticker of the net lies in the cube picture (assets/cube.bmp).
 //
 // The picture is 353 x 128 pixels and holds two line drawings of the cube:

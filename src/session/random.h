@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one source of randomness: fair bits, reseeded once at the
 // start of each command that uses it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scrambler: n groups of moves in a fixed cycle of four kinds, each group
 // one shift command performed once or, on a random bit, twice.
 #include <array>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game session: owns the cube, the move log and the palette, runs every
 // command of the program and tells its observers what changed. No Qt and no
 // views: the window subscribes and each view repaints itself.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Solve" menu's commands: a shortest solution of the current net,
 // performed through the ordinary shift commands so every move is logged
 // (while the log has room) and can be undone.

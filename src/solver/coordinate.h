@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver's model of the cube: one checkerboard class of 12 stickers and a
 // symmetry-reduced coordinate over its 12! arrangements.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every arrangement of the even class that needs 16, 17 or 18 moves (53,316,
 // 550 and 24 of them), written by zelvo_solver_tablegen at build time. The
 // sampler draws from these lists: such nets are too rare to find by chance.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The walk down the distance table (distance_table.h), shared by the solver
 // and the sampler. Internal to src/solver.
 //

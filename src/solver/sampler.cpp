@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Uniform random nets, overall or at one distance, from fair bits only.
 //
 // A net is fixed by where the 12 stickers of the even class stand

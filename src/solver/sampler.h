@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Practice positions: random nets for "Random position" and "Random position
 // at distance...", each as a shortest sequence of the eight user moves that
 // takes DefaultNet there (the inverse of solveNet's solution of that net:

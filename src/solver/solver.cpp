@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver walks down an exact distance table. For the 12 stickers of the
 // even class (coordinate.h) the table gives, per symmetry class, bit 1 of the
 // distance; the parity of the arrangement gives bit 0. Every move changes

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Optimal solver: the shortest sequence of the eight user moves (LT/RT on
 // rows 3 and 4, UP/DN on columns 3 and 4) that brings a net back to
 // DefaultNet, all 48 cell codes included. Standard library only.

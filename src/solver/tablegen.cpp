@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zelvo_solver_tablegen TABLE.cpp DEEP.cpp
 //
 // Breadth-first search over the solver's symmetry-reduced coordinate

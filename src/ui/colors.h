@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour values (0x00BBGGRR, red in the low byte) and Qt colours.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cube picture: a line drawing whose 24 sticker areas are flood-filled as
 // the net view paints its cells. It keeps its pixels and what each sticker
 // was last filled with; the unpainted drawing is drawn again when needed.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where every control of the window sits: one table of rectangles in the
 // window's logical pixels, relative to the control's parent (the central
 // area, the "Zelvo" page or the "Colors" page).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The log view: a read-only table over the session's move log. Log row 0 is
 // the header; rows 1..49 are the table's rows 0..48.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: builds the controls at their places and wires each one to
 // a session command; every command runs through one guard that shows errors
 // in the error box.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The net view: the session's net as a 6 x 8 grid of 50-pixel cells with
 // one-pixel silver lines, the sticker numbers and a frame around the current
 // cell. It paints from the session and repaints on the session's notices;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sticker numbers, looked up once per font: painting draws the prepared glyph.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which open command a file goes to when it arrives without a menu command
 // (the command line, a drop), and which dropped files are taken.
 #pragma once

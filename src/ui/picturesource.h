@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cube picture's line drawing as a QImage at the screen's device pixel
 // ratio, so that on a high-DPI screen the picture is drawn at the device's
 // resolution (even lines, crisp numbers) instead of blown up pixel by pixel.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every dialog and message box of the window goes through this interface, so
 // tests can script them and never block on a modal window.
 #pragma once

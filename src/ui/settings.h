@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program remembers between runs (QSettings, under the names that
 // setupApplication() gives): the folder of the last file opened or saved and
 // the window's place when it was closed. Nothing else is stored; colours come

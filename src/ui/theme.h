@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Light and dark palettes: where the palette's window colour is light, the
 // window keeps its written colours; where it is dark, the colours that are
 // not cube colours follow the palette.

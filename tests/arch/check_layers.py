@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The layers of src/: which folder may include and link which.
 
     check_layers.py <source dir>

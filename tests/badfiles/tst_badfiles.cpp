@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bad files through the window's File menu, with scripted dialogs: each row
 // names a file (or a path that is not a file), what the user is told, and
 // what the cube, the log and the colours look like afterwards.

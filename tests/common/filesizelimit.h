@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes a write of more than `bytes` to any file fail with EFBIG while alive,
 // so tests can make a save fail part way (root ignores folder permissions).
 #pragma once

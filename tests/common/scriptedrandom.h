@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A random source that plays back a script of bits, then zeros, and
 // remembers how it was used.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window under test with scripted dialogs and random bits, and the ways
 // a user reaches its controls. A test class derives from it, calls
 // openWindow() in init() and closeWindow() in cleanup().

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zelvo::MoveLog on its own: append and its row, a full log, lastEntryRow,
 // clearRow, and how an entry's text is parsed. The session's log commands
 // (undo, replay, scrambler) are in tst_movelog.

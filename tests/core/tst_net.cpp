@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The net, the current cell, the ring moves and the cube commands.
 #include <QtTest>
 

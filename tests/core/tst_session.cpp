@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session's notices: for each command, which notices its observers get
 // and how many. The views repaint on exactly these, so a missing notice is a
 // stale view and a surplus one a wasted repaint.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens one file through the session and reports what that cost the process:
 //   files_peak <data|style> <path>
 // prints "<peak memory growth in kB> <bytes read> <microseconds> <result>",

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files that are not plain files, links, folders that refuse a save, killed
 // saves and what reading keeps of a file.
 #include <QDir>

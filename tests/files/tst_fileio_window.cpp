@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A FIFO given to "Open Zelvo Data" and "Open Zelvo Style": the window must
 // answer at once with the open error and keep the game. An open that blocks
 // would hang for good, so a watchdog alarm kills the test after 10 s.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // HexToInt against a reference written straight from the reading rule: only
 // the first six characters count; the character at 1-based position p of
 // those len characters weighs 16^(len - p); 'a'..'f' count 10..15, any other

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move-data reader on any bytes, followed by the replay it performs.
 //
 // The model starts with one logged move, so "nothing changes" is visible.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour-style reader on any bytes.
 //
 // The model starts with colours that differ from the defaults. A refused file

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // splitTextLines on any bytes: no line holds CR, LF or NUL; only the text
 // before the first NUL counts; the lines hold every other character in
 // order; their number is the number of line breaks (CR LF, LF or CR), plus

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets use to report a broken property: print it, then
 // abort so libFuzzer saves the input that caused it.
 #pragma once

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one fuzz target for SECONDS on a fresh copy of its seed corpus.
 #   cmake -DFUZZER=<exe> -DSEEDS=<dir> -DWORK=<dir> -DSECONDS=<n> -P runfuzzer.cmake
 foreach(var FUZZER SEEDS WORK SECONDS)

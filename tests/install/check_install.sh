@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a configured and built build folder into a temporary prefix, checks
 # the installed launcher, metainfo, MIME package and icons with the desktop's
 # own tools, then builds the Debian package and checks its fields and files.

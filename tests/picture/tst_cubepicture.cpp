@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed cube picture (assets/cube.bmp) against the seed-point table:
 // its format and colours, the 24 closed sticker areas, the sealed dots, the
 // drawings' frames, and that the generator still draws it byte for byte.

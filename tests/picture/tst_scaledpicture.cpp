@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cube picture drawn at device pixel ratios above 1, as a high-DPI
 // screen shows it: only black, white and yellow; each scaled seed point in
 // its own closed sticker; filling paints each sticker alone; sticker areas

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Invariants of the cube state that every operation must keep, written
 // without Qt so the fuzz targets share them with the property test. Each
 // check returns an empty string when it holds, else what is wrong.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zelvo_solver_census: breadth-first search over all 12! arrangements of the
 // even cells' stickers (reference.h), one byte each (about 480 MB, several
 // minutes). Prints how many arrangements need each number of moves and, for

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 24 nets that need 18 moves, the most any net needs, each as an 18-move
 // scramble from DefaultNet in log notation.
 //

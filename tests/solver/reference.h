@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reference machinery for checking the solver, written apart from it: moves
 // applied with ringStep as the log names them, and breadth-first searches
 // over the stickers of the even cells. Nothing here uses src/solver beyond

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice-position sampler: uniform over all nets, uniform at each
 // distance, and every distance exact by the reference search (reference.h),
 // which shares no code or tables with the solver.

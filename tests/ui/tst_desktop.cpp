@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a desktop program: a file named on the command line or
 // dropped on the window opens as its menu command opens it; the file
 // dialogs start in the folder of the last file used; the window reopens

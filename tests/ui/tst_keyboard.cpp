@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard: window keys from anywhere in the window, redo, Tab through
 // every control, Space and Enter on the shift commands and swatches, and the
 // colours under a dark palette.

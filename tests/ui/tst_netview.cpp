@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The net view in the window: its look under light and dark palettes, its
 // focus frame, even grid lines at any pixel ratio, and the table that screen
 // readers see. The events they hear need a live accessibility bridge, which

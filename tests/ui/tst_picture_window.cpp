@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cube picture and the colours as the window shows them: fills that follow
 // the net, numbers, the colours tab, style files and the mouse read-out.
 #include <QAction>

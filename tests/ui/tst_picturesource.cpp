@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cube picture's line image at device pixel ratios, painted as the
 // window paints it: fills from the scaled seed pixels, numbers written with a
 // painter in logical coordinates, and a widget of the picture's logical size

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Random position" and "Random position at distance..." through the Solve
 // menu: the moves are logged like any game, the net is as far from the start
 // as asked (by the tests' own search, not the solver), and "Undo all" goes

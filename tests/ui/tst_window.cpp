@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a user drives it: clicks, keys, then the pixels
 // and texts that result. Dialogs and boxes are scripted.
 #include <QAction>

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Asks an X window to close as a window manager's close button does: a
 WM_DELETE_WINDOW client message. Usage: x11_close.py <window id>"""
 import ctypes

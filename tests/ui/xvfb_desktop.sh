@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program as a desktop starts it: --version and --help without any
 # display; then, in an X server (Xvfb), started with a game, a style file, a
 # missing file and a game whose replay stops, each checked in screenshots of

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the tests that run the real program in an X server; sourced
 # after `set -euo pipefail`. It makes a work folder ($work) that goes at
 # exit together with the X server and the program ($app), if started.

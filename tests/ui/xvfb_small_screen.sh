@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A window taller than the screen: on a 1366 x 768 screen at scale 1.25 the
 # real program must put its top-left corner on the screen (title and menu bar
 # visible) and stay within the screen's width.

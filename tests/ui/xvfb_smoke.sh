@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program in an X server (Xvfb), clicks a net cell and a
 # shift label with xdotool, and checks the colours of the net in
 # screenshots. Usage: xvfb_smoke.sh <ZelvoCube> [screenshot folder]

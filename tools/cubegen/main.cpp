@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zelvo_cubegen: writes the cube picture (assets/cube.bmp).
 //
 //   zelvo_cubegen OUTPUT.bmp        write the bitmap

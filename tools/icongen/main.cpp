@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zelvo_icongen: draws the application icon, a cube seen corner-on whose three
 // visible faces carry 2 x 2 stickers in the program's face colours.
 //

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program on a real accessibility bus, read through AT-SPI only.
 
 Started by a11y_test.sh inside Xvfb and a private session bus. Keys go in

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program in an X server (Xvfb) with a session bus and the
 # accessibility bus, then drives and reads it through AT-SPI only
 # (a11y_test.py). Needs at-spi2-core, dbus-x11 (or dbus) and python3-pyatspi;
