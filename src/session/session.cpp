@@ -66,17 +66,17 @@ void Session::applyRingMove(MoveDirection d) {
 
 void Session::setFaceColor(int index, ColorValue value) {
     palette_.setColor(index, value);
-    notify([](SessionObserver& o) { o.colorsChanged(); });
+    notify([&](SessionObserver& o) { o.colorsChanged({ColorChange::Kind::OneFace, index}); });
 }
 
 void Session::setFaceColors(const FaceColorTable& colors) {
     palette_.setColors(colors);
-    notify([](SessionObserver& o) { o.colorsChanged(); });
+    notify([](SessionObserver& o) { o.colorsChanged({ColorChange::Kind::Loaded, 0}); });
 }
 
 void Session::resetFaceColors() {
     palette_.reset();
-    notify([](SessionObserver& o) { o.colorsChanged(); });
+    notify([](SessionObserver& o) { o.colorsChanged({ColorChange::Kind::Reset, 0}); });
 }
 
 // --- Cube commands -----------------------------------------------------------------

@@ -52,9 +52,10 @@ inline constexpr int kLogRowHeight = 15;
 // Where a log cell's text starts in its cell.
 inline constexpr int kLogTextOffset = 2;
 
-// The six faces' swatches: one on the "Colors" page, which sets the face's
-// colour, and one in the legend on the "Zelvo" page. The tag names the face
-// (tag - 999 is its colour index); both start with `startFill`.
+// The six faces' swatches, row k - 1 for face colour k: one on the "Colors"
+// page, which sets the face's colour, and one in the legend on the "Zelvo"
+// page; both start with `startFill`. `tag` is the written tag of the
+// "Colors" page swatch.
 struct FaceSwatch {
     int tag;
     const char* coloursName;

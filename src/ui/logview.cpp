@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 
 #include "ui/geometry.h"
+#include "ui/sessionnotices.h"
 #include "ui/theme.h"
 
 namespace zelvo::ui {
@@ -85,11 +86,11 @@ public:
 
 }  // namespace
 
-LogModel::LogModel(Session& session, QObject* parent) : QAbstractTableModel(parent), session_(session) {
-    session_.addObserver(this);
+LogModel::LogModel(const SessionNotices& notices, QObject* parent)
+    : QAbstractTableModel(parent), session_(notices.session()) {
+    connect(&notices, &SessionNotices::logRowsChanged, this, &LogModel::logRowsChanged);
+    connect(&notices, &SessionNotices::logReset, this, &LogModel::logReset);
 }
-
-LogModel::~LogModel() { session_.removeObserver(this); }
 
 int LogModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kLogCapacity; }
 

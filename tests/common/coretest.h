@@ -89,7 +89,7 @@ public:
         changedRows.append(QStringLiteral("%1-%2").arg(first).arg(last));
     }
     void logReset() override { ++resets; }
-    void colorsChanged() override { ++colorChanges; }
+    void colorsChanged(const zelvo::ColorChange&) override { ++colorChanges; }
     int netChanges = 0;
     int cellChanges = 0;
     int logChanges = 0;

@@ -166,7 +166,7 @@ void TestSession::observersInOrderAndRemoved() {
     QStringList order;
     struct Named : SessionObserver {
         Named(QStringList& list, QString name) : list_(list), name_(std::move(name)) {}
-        void colorsChanged() override { list_ << name_; }
+        void colorsChanged(const zelvo::ColorChange&) override { list_ << name_; }
         QStringList& list_;
         QString name_;
     };
