@@ -56,8 +56,7 @@ void Session::setNet(const Net& net) {
 }
 
 void Session::applyRingMove(MoveDirection d) {
-    const int steps = d == MoveDirection::Left || d == MoveDirection::Up ? 1 : 3;
-    for (int i = 0; i < steps; ++i)
+    for (int i = 0; i < ringStepsOf(d); ++i)
         if (isRowMove(d) ? cube_.stepRowLeft() : cube_.stepColumnUp())
             notify([](SessionObserver& o) { o.netChanged(); });
 }

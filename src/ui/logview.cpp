@@ -8,6 +8,7 @@
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
+#include "ui/colors.h"
 #include "ui/geometry.h"
 #include "ui/sessionnotices.h"
 #include "ui/theme.h"
@@ -67,7 +68,7 @@ public:
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_Table_GridLineColor) {
             const QPalette palette = widget ? widget->palette() : option ? option->palette : QPalette();
-            return static_cast<int>(isDarkPalette(palette) ? palette.color(QPalette::Mid).rgb() : qRgb(0xC0, 0xC0, 0xC0));
+            return static_cast<int>(isDarkPalette(palette) ? palette.color(QPalette::Mid).rgb() : kSilver.rgb());
         }
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }

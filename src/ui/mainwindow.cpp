@@ -86,7 +86,7 @@ MainWindow::MainWindow(Prompts& prompts, std::unique_ptr<RandomSource> random, Q
     // The outer size, before any frame is known; showEvent corrects it.
     resize(geometry::kOuterSize);
 
-    session_.setCurrent({3, 3});
+    session_.setCurrent(kStartCell);
     tabs_->setCurrentIndex(0);
     picture_->load();
     // Filled now, the picture is drawn once, whole, in the first frame; the
@@ -178,7 +178,7 @@ void MainWindow::createZelvoPage(QWidget* page) {
 
     for (int face = 1; face <= 6; ++face) {
         const geometry::FaceSwatch& s = geometry::kFaceSwatches[static_cast<std::size_t>(face - 1)];
-        auto* swatch = placed(new Swatch(face, s.startFill, page), s.legendName, s.legendRect);
+        auto* swatch = placed(new Swatch(face, swatchStartFill(face), page), s.legendName, s.legendRect);
         swatch->setAccessibleName(QStringLiteral("Legend, face %1").arg(face));
         swatch->follow(notices_);
     }
@@ -204,7 +204,7 @@ void MainWindow::createColorsPage(QWidget* page) {
     std::array<Swatch*, 6> swatches{};
     for (int face = 1; face <= 6; ++face) {
         const geometry::FaceSwatch& s = geometry::kFaceSwatches[static_cast<std::size_t>(face - 1)];
-        auto* swatch = placed(new Swatch(face, s.startFill, page), s.coloursName, s.coloursRect);
+        auto* swatch = placed(new Swatch(face, swatchStartFill(face), page), s.coloursName, s.coloursRect);
         swatch->setTag(s.tag);
         swatch->setPressable(true);
         swatch->setAccessibleName(QStringLiteral("Face %1 colour").arg(face));

@@ -14,13 +14,14 @@
 #include "ui/fonts.h"
 #include "ui/geometry.h"
 #include "ui/sessionnotices.h"
+#include "ui/theme.h"
 
 namespace zelvo::ui {
 
 namespace {
 // 0x00FFFBF0 as 0x00BBGGRR.
 const QColor kBackground(240, 251, 255);
-const QColor kGridLineColor(0xC0, 0xC0, 0xC0);
+const QColor& kGridLineColor = kSilver;
 
 // The grid in device pixels: cell i (a column or a row) starts at the device
 // pixel nearest to i * pitch * ratio from the view's corner, and its line
@@ -182,9 +183,8 @@ void NetView::changeEvent(QEvent* event) {
 
 NetView::Look NetView::look(QPointF origin) const {
     const QPalette& pal = palette();
-    const bool light = pal.color(QPalette::Window).lightnessF() >= 0.5;
     const DeviceGrid grid(devicePixelRatioF(), origin);
-    if (light) return {kBackground, kGridLineColor, Qt::black, Qt::white, grid, hasFocus()};
+    if (!isDarkPalette(pal)) return {kBackground, kGridLineColor, Qt::black, Qt::white, grid, hasFocus()};
     return {pal.color(QPalette::Window), pal.color(QPalette::Mid), pal.color(QPalette::Highlight),
             pal.color(QPalette::HighlightedText), grid, hasFocus()};
 }
