@@ -269,7 +269,7 @@ void TestPictureSource::pictureShowsItsImagePixelForPixel() {
         }
     }
     // The white sticker shows the background too.
-    const QPoint white = cubeLineImage(image.devicePixelRatio()).seedPixel(2, 2) + QPoint(1, 1);
+    const QPoint white = cubeLineImage(image.devicePixelRatio()).seedPixel({2, 2}) + QPoint(1, 1);
     QCOMPARE(shown.pixel(white), kBackground);
     QVERIFY(behind > shown.width() * shown.height() / 4);
 }

@@ -118,7 +118,8 @@ void TestViews::destroyingInAnyOrder() {
     if (QWidget* net = w->findChild<NetView*>()) net->repaint();
     w->repaint();
     QCoreApplication::processEvents();
-    QCOMPARE(session.current(), (zelvo::GridCell{2, 3}));
+    // The undo brought the start layout back.
+    QVERIFY(session.net() == zelvo::DefaultNet);
     closeWindow();
 }
 
