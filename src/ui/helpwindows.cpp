@@ -97,6 +97,9 @@ QDialog* HelpWindows::make(HelpPage page) {
     layout->addWidget(body);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
+    // Closed by Escape, its button or its title bar, it hands the keyboard
+    // back to the main window, also where no window manager would.
+    connect(dialog, &QDialog::finished, owner_, [owner = owner_] { owner->activateWindow(); });
     layout->addWidget(buttons);
     body->setFocus();
     return dialog;

@@ -24,6 +24,7 @@
 #include "ui/cubepicture.h"
 #include "ui/fonts.h"
 #include "ui/geometry.h"
+#include "ui/helpwindows.h"
 #include "ui/logview.h"
 #include "ui/netview.h"
 #include "ui/openfile.h"
@@ -260,6 +261,13 @@ void MainWindow::createMenus() {
     add(solve, "mnuRandomPosition", QStringLiteral("&Random position"), &MainWindow::randomPosition);
     add(solve, "mnuRandomDistance", QStringLiteral("Random position at &distance\u2026"),
         &MainWindow::randomPositionAtDistance);
+
+    helpWindows_ = new HelpWindows(this);
+    QMenu* help = named(menuBar()->addMenu(QStringLiteral("&Help")), "Help1");
+    add(help, "mnuHowToPlay", QStringLiteral("&How to play"), &MainWindow::showHowToPlay,
+        {QKeySequence(Qt::Key_F1)});
+    add(help, "mnuShortcuts", QStringLiteral("&Keyboard shortcuts"), &MainWindow::showShortcuts);
+    add(help, "mnuAbout", QStringLiteral("&About Zelvo Cube Simulator"), &MainWindow::showAbout);
 }
 
 void MainWindow::createWindowKeys() {
@@ -485,6 +493,12 @@ void MainWindow::randomPositionAtDistance() {
         if (distance) zelvo::randomPositionAtDistance(session_, *distance, *random_);
     });
 }
+
+// --- Help ------------------------------------------------------------------------------
+
+void MainWindow::showHowToPlay() { helpWindows_->show(HelpPage::HowToPlay); }
+void MainWindow::showShortcuts() { helpWindows_->show(HelpPage::Shortcuts); }
+void MainWindow::showAbout() { helpWindows_->show(HelpPage::About); }
 
 // --- Colours -----------------------------------------------------------------------------
 

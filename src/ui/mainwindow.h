@@ -23,6 +23,7 @@ class QTabWidget;
 namespace zelvo::ui {
 
 class CubePicture;
+class HelpWindows;
 class LogModel;
 class LogView;
 class NetView;
@@ -78,6 +79,9 @@ private slots:
     void showSolution();
     void randomPosition();
     void randomPositionAtDistance();
+    void showHowToPlay();
+    void showShortcuts();
+    void showAbout();
     // The shift keys work while the first page shows.
     void pageChanged(int index);
 
@@ -115,6 +119,7 @@ private:
     std::array<QAction*, 4> shiftActions_{};
     QLabel* pointerLabel_ = nullptr;
     QAction* showNumbersAction_ = nullptr;
+    HelpWindows* helpWindows_ = nullptr;
 };
 
 }  // namespace zelvo::ui
