@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <algorithm>
 #include <QTimer>
@@ -102,8 +104,17 @@ MainWindow::MainWindow(Prompts& prompts, std::unique_ptr<RandomSource> random, Q
 MainWindow::~MainWindow() = default;
 
 void MainWindow::createPages() {
-    auto* central = named(new QWidget(this), "client");
-    setCentralWidget(central);
+    // The controls stand at their written places on the client, which
+    // scrolls where the screen is too small for the window and otherwise
+    // fills the window below the menu bar as if nothing were around it.
+    clientScroll_ = named(new QScrollArea(this), "clientScroll");
+    clientScroll_->setFrameShape(QFrame::NoFrame);
+    clientScroll_->setFocusPolicy(Qt::NoFocus);
+    clientScroll_->setWidgetResizable(true);
+    auto* central = named(new QWidget, "client");
+    clientScroll_->setWidget(central);
+    setCentralWidget(clientScroll_);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { scrollToFocus(now); });
 
     tabs_ = placed(new QTabWidget(central), "PageControl1", geometry::kTabs);
     tabs_->setTabPosition(QTabWidget::West);
@@ -303,14 +314,31 @@ void MainWindow::pageChanged(int index) {
     for (QAction* action : shiftActions_) action->setEnabled(index == 0);
 }
 
+QSize MainWindow::fitOuterSize(const QSize& available, const QSize& frameExtra) {
+    const QSize written = geometry::kOuterSize;
+    const int menuHeight = menuBar()->heightForWidth(written.width() - frameExtra.width());
+    clientScroll_->widget()->setMinimumSize(written - frameExtra -
+                                            QSize(0, menuHeight > 0 ? menuHeight : menuBar()->sizeHint().height()));
+    if (written.width() <= available.width() && written.height() <= available.height()) return written;
+    const int bar = clientScroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, clientScroll_);
+    QSize outer = written.boundedTo(available);
+    if (outer.height() < written.height()) outer.setWidth(std::min(written.width() + bar, available.width()));
+    if (outer.width() < written.width()) outer.setHeight(std::min(written.height() + bar, available.height()));
+    return outer;
+}
+
+void MainWindow::scrollToFocus(QWidget* now) {
+    if (now && clientScroll_->widget()->isAncestorOf(now)) clientScroll_->ensureWidgetVisible(now, 8, 8);
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (placed_) return;
     placed_ = true;
     // The outer size with whatever frame the window manager gives, centred
-    // on the screen.
-    const QSize outer = geometry::kOuterSize;
+    // on the screen; on a screen too small for it, as large as the screen.
     const QSize frameExtra = frameGeometry().size() - QMainWindow::geometry().size();
+    const QSize outer = fitOuterSize(screen() ? screen()->availableGeometry().size() : geometry::kOuterSize, frameExtra);
     resize(outer - frameExtra);
     if (const auto place = rememberedPlace(outer, frameExtra.height() - (frameExtra.width() / 2))) {
         move(*place);  // where it was last closed

@@ -18,6 +18,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 
 namespace zelvo::ui {
@@ -87,6 +88,14 @@ private slots:
 
 private:
     void createPages();
+    // The outer size at which the window shows on a screen whose available
+    // area is `available`: the written size where it fits; otherwise the
+    // available size in the direction that is too small, with room for the
+    // scroll bar that the other direction then needs. Sets the scrolled
+    // client's size from the written outer size and `frameExtra`.
+    QSize fitOuterSize(const QSize& available, const QSize& frameExtra);
+    // A control that takes the focus scrolls into view.
+    void scrollToFocus(QWidget* now);
     void createZelvoPage(QWidget* page);
     void createColorsPage(QWidget* page);
     void createMenus();
@@ -107,6 +116,7 @@ private:
     QColor lastChosenColor_ = Qt::black;
     bool placed_ = false;
 
+    QScrollArea* clientScroll_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     CubePicture* picture_ = nullptr;
     NetView* netView_ = nullptr;
