@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include "ui/colors.h"
+#include "ui/netaccessible.h"
 #include "ui/theme.h"
 
 namespace zelvo::ui {
@@ -40,7 +42,14 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
             if (auto* label = qobject_cast<QLabel*>(widget())) return label->text();
+        if (t == QAccessible::Name)
+            if (auto* swatch = qobject_cast<Swatch*>(widget())) return swatchName(*swatch);
         return QAccessibleWidget::text(t);
+    }
+
+    // "Face 1 colour: yellow", with the colour names of the net's cells.
+    static QString swatchName(const Swatch& swatch) {
+        return QStringLiteral("%1: %2").arg(swatch.accessibleName(), colorName(toColorValue(swatch.fill())));
     }
     QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
     void doAction(const QString& name) override {
@@ -51,10 +60,22 @@ public:
     }
 };
 
+// A swatch that does not act on presses (the legend): a picture whose name
+// says its colour.
+class SwatchAccessible : public QAccessibleWidget {
+public:
+    explicit SwatchAccessible(Swatch* swatch) : QAccessibleWidget(swatch, QAccessible::Graphic) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return CommandAccessible::swatchName(*static_cast<const Swatch*>(widget()));
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* commandAccessibleFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("zelvo::ui::ShiftLabel") || className == QLatin1String("zelvo::ui::Swatch")) {
         auto* widget = qobject_cast<QWidget*>(object);
         if (widget && widget->focusPolicy() != Qt::NoFocus) return new CommandAccessible(widget);
+        if (auto* swatch = qobject_cast<Swatch*>(object)) return new SwatchAccessible(swatch);
     }
     return nullptr;
 }
@@ -189,6 +210,10 @@ void Swatch::setFill(const QColor& color) {
     if (color == fill_) return;
     fill_ = color;
     update();
+    if (QAccessible::isActive()) {  // the name says the colour
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void Swatch::paintEvent(QPaintEvent*) {
