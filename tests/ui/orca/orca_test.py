@@ -285,13 +285,20 @@ def check_swatch(r):
 
 
 def check_log(r):
-    """Back on the first page, the move log says its current row."""
+    """Back on the first page, the move log says its current row; an empty row says so."""
     # The first page gives the focus back to the scrambler edit; the log is
     # the control before the net.
     tab_to(r.s, [r"Randm\(type\)"], "ctrl+Tab")
-    _, said = tab_to(r.s, [r"^Undo all", r"^clear", r"^Undo last", r"^Cube net",
-                           r"^Entry \d+: (\d [A-Z]{2}|empty)"], "shift+Tab")
-    return "heard %s" % said
+    mark, said = tab_to(r.s, [r"^Undo all", r"^clear", r"^Undo last", r"^Cube net", r"^Entry 1\.?$"], "shift+Tab")
+    # The row: its entry, index and direction, each once.
+    said = r.s.speech.wait_for(mark, lambda said: count(said, r"^(LT|RT|UP|DN)\.?$") > 0,
+                               "never heard the first entry's direction")
+    row = said[next(i for i, x in enumerate(said) if re.search(r"^Entry 1\.?$", x)):]
+    if not (re.search(r"^[34]\.?$", row[1]) and re.search(r"^(LT|RT|UP|DN)\.?$", row[2])):
+        raise Failure("the first row reads %s" % row)
+    # Ctrl+End: the last row, empty.
+    mark, last = command(r.s, "ctrl+End", r"^Entry 49: empty", "the empty last row")
+    return "heard %s, then %s" % (row[:3], last)
 
 
 CHECKS = {
