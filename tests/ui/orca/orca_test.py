@@ -220,7 +220,15 @@ def check_net(r):
     # The window starts with the focus on its page tabs; the log comes next.
     mark, _ = tab_to(r.s, [r"^Move log", r"^Cube net"])
     said = r.s.speech.wait_heard(mark, START_CELL, "the current cell on entering the net")
-    return "heard %s" % said
+    if count(said, START_CELL) != 1:
+        raise Failure("the current cell said %d times: %s" % (count(said, START_CELL), said))
+    # An arrow key: the next cell, its place said by Orca alone.
+    _, right = tab_to(r.s, [r"^maroon 3, current"], "Right")
+    places = count(right, r"(?i)row 4, column 5")
+    if places:
+        raise Failure("the cell's place said by the program too: %s" % right)
+    tab_to(r.s, [START_CELL], "Left")
+    return "heard %s, then %s" % (said, right)
 
 
 def check_shift(r):
@@ -270,6 +278,15 @@ def check_scramble(r):
     return "heard %s" % said
 
 
+def check_shift_command(r):
+    """Tab to a shift command: its name once, then its key."""
+    mark, _ = tab_to(r.s, [r"^Shift Dn"])
+    said = r.s.speech.wait_heard(mark, r"Ctrl\+Down", "the command's key")
+    if count(said, r"Shift Dn") != 1:
+        raise Failure("Shift Dn said %d times: %s" % (count(said, r"Shift Dn"), said))
+    return "heard %s" % said
+
+
 def check_hint(r):
     """Alt+S, then H: the hint's summary."""
     said = r.summary("alt+s h", r"^Hint: ", "the summary of Hint")
@@ -288,8 +305,9 @@ def check_log(r):
     """Back on the first page, the move log says its current row; an empty row says so."""
     # The first page gives the focus back to the scrambler edit; the log is
     # the control before the net.
-    tab_to(r.s, [r"Randm\(type\)"], "ctrl+Tab")
-    mark, said = tab_to(r.s, [r"^Undo all", r"^clear", r"^Undo last", r"^Cube net", r"^Entry 1\.?$"], "shift+Tab")
+    tab_to(r.s, [r"^Shift Dn"], "ctrl+Tab")
+    mark, said = tab_to(r.s, [r"Randm\(type\)", r"^Undo all", r"^clear", r"^Undo last", r"^Cube net",
+                              r"^Entry 1\.?$"], "shift+Tab")
     # The row: its entry, index and direction, each once.
     said = r.s.speech.wait_for(mark, lambda said: count(said, r"^(LT|RT|UP|DN)\.?$") > 0,
                                "never heard the first entry's direction")
@@ -298,6 +316,10 @@ def check_log(r):
         raise Failure("the first row reads %s" % row)
     # Ctrl+End: the last row, empty.
     mark, last = command(r.s, "ctrl+End", r"^Entry 49: empty", "the empty last row")
+    # Entering a page never says the pages' stack.
+    panes = count(r.s.speech.heard, r"layered pane")
+    if panes:
+        raise Failure("\"layered pane\" said %d times" % panes)
     return "heard %s, then %s" % (row[:3], last)
 
 
@@ -309,6 +331,7 @@ CHECKS = {
     "redo": check_redo,
     "where_am_i": check_where_am_i,
     "scramble": check_scramble,
+    "shift_command": check_shift_command,
     "hint": check_hint,
     "swatch": check_swatch,
     "log": check_log,
