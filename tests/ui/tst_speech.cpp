@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "ui/announcer.h"
@@ -69,6 +70,7 @@ private slots:
     void oneSummaryPerCommand_data();
     void oneSummaryPerCommand();
     void sameCommandTwiceHeardTwice();
+    void openSaysWhatTheFileChanged();
     void refusedShiftLeavesItToTheMessage();
     void contributorsFollowTheSummary();
     void announcementIsANotificationInAStatusBar();
@@ -199,6 +201,28 @@ void TestSpeech::sameCommandTwiceHeardTwice() {
     shiftLeft();
     QTRY_COMPARE(heard.count(), 2);
     QCOMPARE(heard[0].front().toString(), heard[1].front().toString());
+}
+
+void TestSpeech::openSaysWhatTheFileChanged() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("game.ZEL"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("2X2 1\r\n4 LT\r\n3 DN\r\n");
+    }
+    shiftLeft();
+    QTRY_VERIFY(!announcer().text().isEmpty());
+    QSignalSpy heard(&announcer(), &Announcer::announced);
+    // A cancelled dialog opens nothing and says nothing.
+    trigger("mnuOpenZelvodata");
+    QCoreApplication::processEvents();
+    QCOMPARE(heard.count(), 0);
+    // The first entry is the one already there: only the second is news.
+    prompts->openAnswers << path;
+    trigger("mnuOpenZelvodata");
+    QTRY_COMPARE(heard.count(), 1);
+    QCOMPARE(heard.front().front().toString(), QStringLiteral("Open Zelvo Data: 3 DN logged. 8 cells changed."));
 }
 
 void TestSpeech::refusedShiftLeavesItToTheMessage() {
