@@ -11,6 +11,8 @@ exit code is non-zero when any failed. The checks run in order, in one
 session, each from where the one before left the program.
 
 Usage: orca_test.py <program> [check...]   (no checks named: all of them)
+ZELVO_ORCA_TIMEOUT: seconds to wait for each thing Orca should say (30);
+ZELVO_ORCA_KEEP: a path where Orca's whole debug file is copied at the end.
 """
 import os
 import re
