@@ -255,7 +255,7 @@ bool placeOf(int fd, const struct stat& st, Place& place) {
     std::error_code ec;
     const std::filesystem::path where = std::filesystem::read_symlink(link, ec);
     if (ec || !where.is_absolute()) return false;
-    place.folder.fd = ::open(where.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    place.folder.fd = ::open(where.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (place.folder.fd < 0) return false;
     place.name = where.filename().string();
     struct stat named {};
@@ -439,11 +439,11 @@ bool saveOnce(int dirFd, const std::string& name, const std::filesystem::path& l
               const std::filesystem::path& given, std::string_view bytes) {
     static constexpr const char* kWhat = "Cannot create file";
     struct stat named {};
-    Fd opened;         // the target (O_PATH), when it exists
-    Fd writer;         // the same file opened for writing
+    Fd opened;             // the target (O_PATH), when it exists
+    Fd writer;             // the same file opened for writing
     bool created = false;  // a dangling link's target, created here
     struct stat st {};
-    Place place;       // where the target lies, when it is not `name` in `dirFd`
+    Place place;           // where the target lies, when it is not `name` in `dirFd`
     const bool exists = ::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0;
     if (!exists && errno != ENOENT) throwFileError(kWhat, given, errno);
 
@@ -454,8 +454,7 @@ bool saveOnce(int dirFd, const std::string& name, const std::filesystem::path& l
         if (opened.fd < 0 && errno == ENOENT) {
             // A dangling link: its target is created where the kernel would
             // create it, then replaced as any other file.
-            writer.fd = ::openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                                 newFileMode());
+            writer.fd = ::openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
             if (writer.fd < 0) throwFileError(kWhat, given, errno);
             created = true;
             opened.fd = ::dup(writer.fd);
@@ -577,7 +576,7 @@ void writeFileAtomic(const std::filesystem::path& path, std::string_view bytes) 
     }
     // The folder is opened once; the file is then found and replaced in it,
     // whatever happens to the folder's path meanwhile.
-    Fd folder{::open(absolute.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    Fd folder{::open(absolute.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)};
     if (folder.fd < 0) throwFileError(kWhat, path, errno);
     for (int attempt = 0; attempt < 20; ++attempt)
         if (saveOnce(folder.fd, name, absolute, path, bytes)) return;

@@ -8,6 +8,7 @@
 // writing through a link. A watchdog alarm ends the test if anything hangs.
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +23,10 @@
 #include <QUrl>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <memory>
@@ -115,6 +119,7 @@ private slots:
     void hostileNamesShowLiterally();
     void invalidUtf8NameOpens_data();
     void invalidUtf8NameOpens();
+    void realProgramOpensInvalidUtf8Name();
     void fileNameBytesRoundTrip();
     void settingsFifoLeavesDefaults();
     void saveDialogAddsSuffix();
@@ -212,6 +217,52 @@ void TestHostileWindow::invalidUtf8NameOpens() {
     QTRY_COMPARE(logEntries(), (QStringList{"4 LT", "3 DN"}));
     QCOMPARE(prompts->errors, QStringList());
     QCOMPARE(prompts->messages, QStringList());
+}
+
+// The program itself, given the name's bytes on its command line: a file
+// it opens without an error has its folder remembered in the settings.
+void TestHostileWindow::realProgramOpensInvalidUtf8Name() {
+#ifndef ZELVO_PROGRAM
+    QFAIL("built without the program");
+#else
+    const QString folder = dir_->filePath(QStringLiteral("games"));
+    QVERIFY(QDir().mkpath(folder));
+    QByteArray raw = QFile::encodeName(folder) + "/partie \xe9t\xe9.ZEL";
+    {
+        const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, kGame.constData(), std::size_t(kGame.size())), ssize_t(kGame.size()));
+        ::close(fd);
+    }
+    auto remove = qScopeGuard([&] { ::unlink(raw.constData()); });
+    const QByteArray config = QFile::encodeName(dir_->filePath(QStringLiteral("config")));
+
+    QByteArray program(ZELVO_PROGRAM);
+    char* argv[] = {program.data(), raw.data(), nullptr};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives the test
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ::setenv("XDG_CONFIG_HOME", config.constData(), 1);
+        ::execv(argv[0], argv);
+        ::_exit(127);
+    }
+    QVERIFY(pid > 0);
+    auto stop = qScopeGuard([&] {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    });
+    auto remembered = [&] {
+        QDirIterator it(QString::fromLocal8Bit(config), {QStringLiteral("*.conf")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (file.open(QIODevice::ReadOnly) && file.readAll().contains(QFile::encodeName(folder))) return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(remembered(), 10000);
+#endif
 }
 
 void TestHostileWindow::fileNameBytesRoundTrip() {
