@@ -147,7 +147,7 @@ QString HelpWindows::howToPlayHtml() {
 
 QString HelpWindows::aboutHtml() {
     return tr("<h2>Zelvo Cube Simulator %1</h2>"
-              "<p>A simulator of a cube puzzle with six faces of 2\u00d72 stickers: turn its rings, "
+              "<p>A simulator of a cube puzzle with six faces of 2×2 stickers: turn its rings, "
               "replay and solve games, and practise with a coach.</p>"
               "<p>Copyright 2026 The Zelvo Cube Simulator developers.</p>"
               "<p>This program is free software: you can redistribute it and/or modify it under the "
