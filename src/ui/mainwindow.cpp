@@ -21,6 +21,7 @@
 
 #include "session/solvecommands.h"
 #include "solver/sampler.h"
+#include "ui/coachpanel.h"
 #include "ui/colors.h"
 #include "ui/cubepicture.h"
 #include "ui/fonts.h"
@@ -125,6 +126,7 @@ void MainWindow::createPages() {
 
     picture_ = placed(new CubePicture(central), "Image1", geometry::kPicture);
     connect(picture_, &CubePicture::mouseMoved, this, &MainWindow::showPointer);
+    coach_ = placed(new CoachPanel(session_, central), "CoachPanel", geometry::kCoachPanel);
 
     createZelvoPage(zelvoPage);
     createColorsPage(colorsPage);
@@ -257,6 +259,16 @@ void MainWindow::createMenus() {
     add(solve, "mnuRandomPosition", QStringLiteral("&Random position"), &MainWindow::randomPosition);
     add(solve, "mnuRandomDistance", QStringLiteral("Random position at &distance\u2026"),
         &MainWindow::randomPositionAtDistance);
+    solve->addSeparator();
+    const CoachChoices choices = rememberedCoachChoices();
+    coachAction_ = add(solve, "mnuCoach", tr("Co&ach"), &MainWindow::toggleCoach);
+    coachAction_->setCheckable(true);
+    coachAction_->setChecked(choices.shown);
+    coach_->setVisible(choices.shown);
+    helpfulMovesAction_ = add(solve, "mnuHelpfulMoves", tr("Show hel&pful moves"), &MainWindow::toggleHelpfulMoves);
+    helpfulMovesAction_->setCheckable(true);
+    helpfulMovesAction_->setChecked(choices.helpfulMoves);
+    coach_->setShowHelpfulMoves(choices.helpfulMoves);
 }
 
 void MainWindow::createWindowKeys() {
@@ -539,6 +551,16 @@ void MainWindow::randomPositionAtDistance() {
             prompts_.askNumber(this, QStringLiteral("Moves from the start (1 to %1):").arg(kMaxDistance), 1, kMaxDistance);
         if (distance) zelvo::randomPositionAtDistance(session_, *distance, *random_);
     });
+}
+
+void MainWindow::toggleCoach() {
+    coach_->setVisible(coachAction_->isChecked());
+    rememberCoachChoices({coachAction_->isChecked(), helpfulMovesAction_->isChecked()});
+}
+
+void MainWindow::toggleHelpfulMoves() {
+    coach_->setShowHelpfulMoves(helpfulMovesAction_->isChecked());
+    rememberCoachChoices({coachAction_->isChecked(), helpfulMovesAction_->isChecked()});
 }
 
 // --- Colours -----------------------------------------------------------------------------

@@ -22,6 +22,7 @@ class QTabWidget;
 
 namespace zelvo::ui {
 
+class CoachPanel;
 class CubePicture;
 class LogModel;
 class LogView;
@@ -78,6 +79,8 @@ private slots:
     void showSolution();
     void randomPosition();
     void randomPositionAtDistance();
+    void toggleCoach();
+    void toggleHelpfulMoves();
     // The shift keys work while the first page shows.
     void pageChanged(int index);
 
@@ -124,6 +127,9 @@ private:
     std::array<Swatch*, 7> legendSwatches_{};
     std::array<Swatch*, 7> colourSwatches_{};
     QAction* showNumbersAction_ = nullptr;
+    CoachPanel* coach_ = nullptr;
+    QAction* coachAction_ = nullptr;
+    QAction* helpfulMovesAction_ = nullptr;
 };
 
 }  // namespace zelvo::ui

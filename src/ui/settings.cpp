@@ -17,6 +17,8 @@ namespace {
 constexpr auto kFolderKey = "files/lastFolder";
 constexpr auto kPlaceKey = "window/place";
 constexpr int kMinimumTitleHeight = 20;
+constexpr auto kCoachShownKey = "coach/shown";
+constexpr auto kCoachHelpfulKey = "coach/helpfulMoves";
 
 }  // namespace
 
@@ -47,6 +49,19 @@ std::optional<QPoint> rememberedPlace(const QSize& frameSize, int titleHeight) {
     });
     if (!onScreen) return std::nullopt;
     return place;
+}
+
+CoachChoices rememberedCoachChoices() {
+    const QSettings settings;
+    const CoachChoices fallback;
+    return {settings.value(QString::fromLatin1(kCoachShownKey), fallback.shown).toBool(),
+            settings.value(QString::fromLatin1(kCoachHelpfulKey), fallback.helpfulMoves).toBool()};
+}
+
+void rememberCoachChoices(const CoachChoices& choices) {
+    QSettings settings;
+    settings.setValue(QString::fromLatin1(kCoachShownKey), choices.shown);
+    settings.setValue(QString::fromLatin1(kCoachHelpfulKey), choices.helpfulMoves);
 }
 
 }  // namespace zelvo::ui

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the program remembers between runs (QSettings, under the names that
 // setupApplication() gives): the folder of the last file opened or saved and
-// the window's place when it was closed. Nothing else is stored; colours come
-// only from style files.
+// the window's place when it was closed, and the coach panel's two menu
+// choices. Nothing else is stored; colours come only from style files.
 #pragma once
 
 #include <QPoint>
@@ -26,5 +26,14 @@ void rememberWindowPlace(const QPoint& frameTopLeft);
 // the frame's top, its whole width) lies inside one screen's available area;
 // nothing otherwise, or before any place was remembered.
 std::optional<QPoint> rememberedPlace(const QSize& frameSize, int titleHeight);
+
+// "Solve > Coach" (shown until unchecked) and "Solve > Show helpful moves"
+// (off until checked).
+struct CoachChoices {
+    bool shown = true;
+    bool helpfulMoves = false;
+};
+CoachChoices rememberedCoachChoices();
+void rememberCoachChoices(const CoachChoices& choices);
 
 }  // namespace zelvo::ui

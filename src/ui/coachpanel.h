@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The coach: how far the cube is from solved, the moves of this game against
+// the shortest, whether the last move helped and, when asked, which moves
+// would. One more view of the session: it repaints on the session's notices
+// and reads the session's game as it paints. Black on white with the log's
+// grey frame; under a dark palette Base, Text and Mid, as the log does.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include "session/session.h"
+
+namespace zelvo::ui {
+
+class CoachPanel : public QWidget, private SessionObserver {
+    Q_OBJECT
+public:
+    // `session` must outlive the panel.
+    explicit CoachPanel(Session& session, QWidget* parent = nullptr);
+    ~CoachPanel() override;
+
+    bool showsHelpfulMoves() const { return showHelpful_; }
+    void setShowHelpfulMoves(bool show);
+
+    // The panel's lines as they read: "Distance: 4", "Moves: 2",
+    // "Shortest: 3", "Last move: farther", then the solved line and the
+    // helpful moves where they apply.
+    QStringList lines() const;
+    // The lines as painted, each wrapped to the panel's width (a move such
+    // as "4 LT" is never split).
+    QStringList shownLines() const;
+    // The height the shown lines take, padding included.
+    int neededHeight() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // SessionObserver
+    void gameChanged() override;
+
+    // The lines with a no-break space inside each move, which wrapping keeps
+    // together.
+    QStringList displayLines() const;
+    QStringList wrapped(const QStringList& lines) const;
+    void refresh();
+
+    Session& session_;
+    bool showHelpful_ = false;
+    // Filled at the first paint after a change.
+    mutable bool stale_ = true;
+    mutable QStringList shown_;
+};
+
+}  // namespace zelvo::ui
