@@ -52,6 +52,19 @@ QStringList coachLines(const Game& game, bool helpful, QChar space) {
 
 }  // namespace
 
+QString CoachPanel::spokenSummary(const Game& game) {
+    if (game.solved()) {
+        return game.moves() == 1 ? tr("Solved in 1 move, shortest %1.").arg(number(game.shortest()))
+                                 : tr("Solved in %1 moves, shortest %2.").arg(game.moves()).arg(number(game.shortest()));
+    }
+    switch (game.lastMove()) {
+        case Verdict::Closer: return tr("Distance %1, closer.").arg(number(game.distance()));
+        case Verdict::Farther: return tr("Distance %1, farther.").arg(number(game.distance()));
+        case Verdict::None: break;
+    }
+    return tr("Distance %1.").arg(number(game.distance()));
+}
+
 CoachPanel::CoachPanel(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
     setAccessibleName(tr("Coach"));
     session_.addObserver(this);
@@ -122,9 +135,10 @@ void CoachPanel::resizeEvent(QResizeEvent* event) {
 
 void CoachPanel::paintEvent(QPaintEvent*) {
     if (stale_) {
-        shown_ = wrapped(displayLines());
+        const QStringList display = displayLines();
+        shown_ = wrapped(display);
         stale_ = false;
-        setAccessibleDescription(lines().join(QLatin1Char('\n')));
+        setAccessibleDescription(display.join(QLatin1Char('\n')).replace(kNoBreakSpace, QLatin1Char(' ')));
     }
     QPainter painter(this);
     const bool dark = isDarkPalette(palette());

@@ -34,6 +34,11 @@ public:
     // The height the shown lines take, padding included.
     int neededHeight() const;
 
+    // What a screen reader hears of the coach after a command that moved
+    // the cube or began a game: "Distance 4, closer.", "Distance 9." at a
+    // game's beginning, "Solved in 7 moves, shortest 7.".
+    static QString spokenSummary(const Game& game);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;

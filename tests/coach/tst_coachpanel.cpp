@@ -40,6 +40,7 @@ private slots:
     void longestTextsFit_data();
     void longestTextsFit();
     void followsThePalette();
+    void spokenSummary();
 
 private:
     CoachPanel* panel() const { return find<CoachPanel>("CoachPanel"); }
@@ -238,6 +239,20 @@ void TestCoachPanel::followsThePalette() {
         for (int x = 0; x < shownDark.width() && !textColour; ++x)
             textColour = shownDark.pixelColor(x, y) == QColor(0xE0, 0xE0, 0xE0);
     QVERIFY(textColour);
+}
+
+void TestCoachPanel::spokenSummary() {
+    const auto spoken = [&] { return CoachPanel::spokenSummary(w->session().game()); };
+    QCOMPARE(spoken(), QStringLiteral("Distance 0."));
+    clickCell(2, 2);
+    click("lbshleft");
+    QCOMPARE(spoken(), QStringLiteral("Distance 1, farther."));
+    click("lbshrt");
+    QCOMPARE(spoken(), QStringLiteral("Distance 0, closer."));
+    challenge(2);
+    QCOMPARE(spoken(), QStringLiteral("Distance 2."));
+    trigger("mnuSolveCube");
+    QCOMPARE(spoken(), QStringLiteral("Solved in 2 moves, shortest 2."));
 }
 
 ZELVO_WINDOW_TEST_MAIN(TestCoachPanel)
