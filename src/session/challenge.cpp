@@ -33,7 +33,8 @@ bool replaysTo(const std::string& text, const Net& target) {
         } catch (const ZelvoError&) {
             return false;
         }
-        cube.applyMove(entry.direction);
+        for (int i = 0; i < ringStepsOf(entry.direction); ++i)
+            isRowMove(entry.direction) ? cube.stepRowLeft() : cube.stepColumnUp();
     }
     return cube.net() == target;
 }

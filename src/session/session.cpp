@@ -64,10 +64,9 @@ void Session::beginGame() {
 }
 
 void Session::applyRingMove(MoveDirection d) {
-    const int steps = d == MoveDirection::Left || d == MoveDirection::Up ? 1 : 3;
     const int coordinate = isRowMove(d) ? cube_.current().row : cube_.current().col;
     bool moved = false;
-    for (int i = 0; i < steps; ++i)
+    for (int i = 0; i < ringStepsOf(d); ++i)
         if (isRowMove(d) ? cube_.stepRowLeft() : cube_.stepColumnUp()) {
             moved = true;
             notify([](SessionObserver& o) { o.netChanged(); });
@@ -81,17 +80,17 @@ void Session::applyRingMove(MoveDirection d) {
 
 void Session::setFaceColor(int index, ColorValue value) {
     palette_.setColor(index, value);
-    notify([](SessionObserver& o) { o.colorsChanged(); });
+    notify([&](SessionObserver& o) { o.colorsChanged({ColorChange::Kind::OneFace, index}); });
 }
 
 void Session::setFaceColors(const FaceColorTable& colors) {
     palette_.setColors(colors);
-    notify([](SessionObserver& o) { o.colorsChanged(); });
+    notify([](SessionObserver& o) { o.colorsChanged({ColorChange::Kind::Loaded, 0}); });
 }
 
 void Session::resetFaceColors() {
     palette_.reset();
-    notify([](SessionObserver& o) { o.colorsChanged(); });
+    notify([](SessionObserver& o) { o.colorsChanged({ColorChange::Kind::Reset, 0}); });
 }
 
 // --- Cube commands -----------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "ui/sessionnotices.h"
 #include "ui/theme.h"
 
 namespace zelvo::ui {
@@ -65,20 +66,16 @@ QString CoachPanel::spokenSummary(const Game& game) {
     return tr("Distance %1.").arg(number(game.distance()));
 }
 
-CoachPanel::CoachPanel(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
+CoachPanel::CoachPanel(const SessionNotices& notices, QWidget* parent) : QWidget(parent), session_(notices.session()) {
     setAccessibleName(tr("Coach"));
-    session_.addObserver(this);
+    connect(&notices, &SessionNotices::gameChanged, this, &CoachPanel::refresh);
 }
-
-CoachPanel::~CoachPanel() { session_.removeObserver(this); }
 
 void CoachPanel::setShowHelpfulMoves(bool show) {
     if (show == showHelpful_) return;
     showHelpful_ = show;
     refresh();
 }
-
-void CoachPanel::gameChanged() { refresh(); }
 
 void CoachPanel::refresh() {
     stale_ = true;

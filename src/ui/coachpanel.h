@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The coach: how far the cube is from solved, the moves of this game against
 // the shortest, whether the last move helped and, when asked, which moves
-// would. One more view of the session: it repaints on the session's notices
-// and reads the session's game as it paints. Black on white with the log's
+// would. One more view of the session: it repaints on the session's game
+// notices and reads the session's game as it paints. Black on white with the log's
 // grey frame; under a dark palette Base, Text and Mid, as the log does.
 #pragma once
 
@@ -14,12 +14,13 @@
 
 namespace zelvo::ui {
 
-class CoachPanel : public QWidget, private SessionObserver {
+class SessionNotices;
+
+class CoachPanel : public QWidget {
     Q_OBJECT
 public:
-    // `session` must outlive the panel.
-    explicit CoachPanel(Session& session, QWidget* parent = nullptr);
-    ~CoachPanel() override;
+    // Follows `notices`, which with its session must outlive the panel.
+    explicit CoachPanel(const SessionNotices& notices, QWidget* parent = nullptr);
 
     bool showsHelpfulMoves() const { return showHelpful_; }
     void setShowHelpfulMoves(bool show);
@@ -45,16 +46,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // SessionObserver
-    void gameChanged() override;
-
     // The lines with a no-break space inside each move, which wrapping keeps
     // together.
     QStringList displayLines() const;
     QStringList wrapped(const QStringList& lines) const;
     void refresh();
 
-    Session& session_;
+    const Session& session_;
     bool showHelpful_ = false;
     // Filled at the first paint after a change.
     mutable bool stale_ = true;
