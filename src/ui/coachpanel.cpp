@@ -68,7 +68,18 @@ QString CoachPanel::spokenSummary(const Game& game) {
 
 CoachPanel::CoachPanel(const SessionNotices& notices, QWidget* parent) : QWidget(parent), session_(notices.session()) {
     setAccessibleName(tr("Coach"));
-    connect(&notices, &SessionNotices::gameChanged, this, &CoachPanel::refresh);
+    connect(&notices, &SessionNotices::gameChanged, this, &CoachPanel::followGame);
+}
+
+void CoachPanel::followGame() {
+    ++gameNotices_;
+    refresh();
+}
+
+QString CoachPanel::takeSpokenChange() {
+    if (spoken_ == gameNotices_) return {};
+    spoken_ = gameNotices_;
+    return spokenSummary(session_.game());
 }
 
 void CoachPanel::setShowHelpfulMoves(bool show) {

@@ -39,6 +39,9 @@ public:
     // the cube or began a game: "Distance 4, closer.", "Distance 9." at a
     // game's beginning, "Solved in 7 moves, shortest 7.".
     static QString spokenSummary(const Game& game);
+    // spokenSummary() for the command that just ended, once: empty when the
+    // game has not changed since the last call.
+    QString takeSpokenChange();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -51,9 +54,13 @@ private:
     QStringList displayLines() const;
     QStringList wrapped(const QStringList& lines) const;
     void refresh();
+    void followGame();
 
     const Session& session_;
     bool showHelpful_ = false;
+    // Counts the game's notices; spoken_ is the count last spoken.
+    int gameNotices_ = 0;
+    int spoken_ = 0;
     // Filled at the first paint after a change.
     mutable bool stale_ = true;
     mutable QStringList shown_;

@@ -253,6 +253,15 @@ void TestCoachPanel::spokenSummary() {
     QCOMPARE(spoken(), QStringLiteral("Distance 2."));
     trigger("mnuSolveCube");
     QCOMPARE(spoken(), QStringLiteral("Solved in 2 moves, shortest 2."));
+
+    // Once per change of the game: nothing for a command that leaves it.
+    QCOMPARE(panel()->takeSpokenChange(), QStringLiteral("Solved in 2 moves, shortest 2."));
+    QCOMPARE(panel()->takeSpokenChange(), QString());
+    trigger("mnuClear");
+    trigger("mnuHelpfulMoves");
+    QCOMPARE(panel()->takeSpokenChange(), QString());
+    click("lbshup");
+    QCOMPARE(panel()->takeSpokenChange(), QStringLiteral("Distance 1, farther."));
 }
 
 ZELVO_WINDOW_TEST_MAIN(TestCoachPanel)
