@@ -20,8 +20,10 @@
 
 #include "session/solvecommands.h"
 #include "solver/sampler.h"
+#include "ui/announcer.h"
 #include "ui/coachpanel.h"
 #include "ui/colors.h"
+#include "ui/commandsummary.h"
 #include "ui/cubepicture.h"
 #include "ui/fonts.h"
 #include "ui/geometry.h"
@@ -104,6 +106,8 @@ MainWindow::~MainWindow() = default;
 void MainWindow::createPages() {
     auto* central = named(new QWidget(this), "client");
     setCentralWidget(central);
+    announcer_ = named(new Announcer(central), "announcer");
+    summary_ = new CommandSummary(session_, this);
 
     tabs_ = placed(new QTabWidget(central), "PageControl1", geometry::kTabs);
     tabs_->setTabPosition(QTabWidget::West);
@@ -122,6 +126,11 @@ void MainWindow::createPages() {
     connect(picture_, &CubePicture::mouseMoved, this, &MainWindow::showPointer);
     connect(&notices_, &SessionNotices::colorsChanged, picture_, &CubePicture::followColors);
     coach_ = placed(new CoachPanel(notices_, central), "CoachPanel", geometry::kCoachPanel);
+    // The coach's sentence follows the command's own while the coach shows.
+    summary_->addContributor([this](const CommandChanges&) {
+        const QString part = coach_->takeSpokenChange();
+        return coach_->isHidden() ? QString() : part;
+    });
 
     createZelvoPage(zelvoPage);
     createColorsPage(colorsPage);
@@ -295,6 +304,8 @@ void MainWindow::createWindowKeys() {
         shiftActions_[i] = action;
         shiftLabels_[i]->setToolTip(shiftLabels_[i]->text() + QStringLiteral(" (") +
                                     action->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
+        // Said after the name: the key alone, not the name again.
+        shiftLabels_[i]->setAccessibleDescription(action->shortcut().toString(QKeySequence::NativeText));
     }
     auto* quit = named(new QAction(QStringLiteral("Close"), this), "actClose");
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -351,14 +362,24 @@ void MainWindow::guarded(const std::function<void()>& command) {
     try {
         command();
     } catch (const std::exception& e) {
+        summary_->noteMessage();
         prompts_.error(this, QString::fromLocal8Bit(e.what()));
     } catch (...) {
+        summary_->noteMessage();
         prompts_.error(this, QStringLiteral("Unknown error"));
     }
 }
 
+void MainWindow::summarised(const QString& title, CommandSummary::Kind kind, const std::function<void()>& command) {
+    summary_->begin(title, kind);
+    guarded(command);
+    announcer_->announce(summary_->end());
+}
+
 void MainWindow::showMessage(const Message& message) {
-    if (message) prompts_.message(this, QString::fromStdString(*message));
+    if (!message) return;
+    summary_->noteMessage();
+    prompts_.message(this, QString::fromStdString(*message));
 }
 
 // --- The cube ----------------------------------------------------------------------------
@@ -368,7 +389,15 @@ void MainWindow::chooseCell(GridCell cell) {
 }
 
 void MainWindow::shift(MoveDirection direction) {
-    guarded([&] { showMessage(session_.shift(direction)); });
+    const GridCell at = session_.current();
+    QString title;
+    switch (direction) {
+        case MoveDirection::Left: title = tr("Shift Lt, row %1").arg(at.row + 1); break;
+        case MoveDirection::Right: title = tr("Shift Rt, row %1").arg(at.row + 1); break;
+        case MoveDirection::Up: title = tr("Shift Up, column %1").arg(at.col + 1); break;
+        case MoveDirection::Down: title = tr("Shift Dn, column %1").arg(at.col + 1); break;
+    }
+    summarised(title, CommandSummary::Kind::Shift, [&] { showMessage(session_.shift(direction)); });
 }
 
 void MainWindow::shiftLeft() { shift(MoveDirection::Left); }
@@ -377,31 +406,36 @@ void MainWindow::shiftUp() { shift(MoveDirection::Up); }
 void MainWindow::shiftDown() { shift(MoveDirection::Down); }
 
 void MainWindow::resetCube() {
-    guarded([&] { session_.resetCube(); });
+    summarised(tr("Reset cube"), CommandSummary::Kind::Other, [&] { session_.resetCube(); });
 }
 
 // --- Move log ----------------------------------------------------------------------------
 
 void MainWindow::undoLast() {
-    guarded([&] { session_.undoLast(); });
+    summarised(tr("Undo last"), CommandSummary::Kind::Undo, [&] { session_.undoLast(); });
 }
 
 void MainWindow::undoAll() {
-    guarded([&] { session_.undoAll(); });
+    summarised(tr("Undo all"), CommandSummary::Kind::Undo, [&] { session_.undoAll(); });
 }
 
 void MainWindow::redo() {
-    guarded([&] { session_.redo(); });
+    summarised(tr("Redo"), CommandSummary::Kind::Redo, [&] { session_.redo(); });
 }
 
 void MainWindow::clearLog() {
-    guarded([&] { session_.clearMoveLog(); });
+    summarised(tr("Clear"), CommandSummary::Kind::Other, [&] { session_.clearMoveLog(); });
 }
 
 // --- Scrambler ---------------------------------------------------------------------------
 
 void MainWindow::scramble(const QString& text) {
-    guarded([&] { session_.scrambleFromText(text.toStdString(), *random_); });
+    const auto run = [&] { session_.scrambleFromText(text.toStdString(), *random_); };
+    // An empty edit or a 0 scrambles nothing, and says nothing.
+    if (text.isEmpty() || text == QLatin1String("0"))
+        guarded(run);
+    else
+        summarised(tr("Scramble %1").arg(text), CommandSummary::Kind::Other, run);
 }
 
 // --- Picture -----------------------------------------------------------------------------
@@ -436,7 +470,7 @@ void MainWindow::openMoveData() {
 }
 
 void MainWindow::openMoveDataFile(const QString& fileName) {
-    guarded([&] {
+    summarised(tr("Open Zelvo Data"), CommandSummary::Kind::Other, [&] {
         showMessage(session_.openMoveData(toPath(fileName)));
         rememberFolderOf(fileName);
     });
@@ -475,11 +509,11 @@ void MainWindow::openFile(const QString& fileName) {
 // --- Solver ------------------------------------------------------------------------------
 
 void MainWindow::solveCube() {
-    guarded([&] { showMessage(zelvo::solveCube(session_)); });
+    summarised(tr("Solve cube"), CommandSummary::Kind::Other, [&] { showMessage(zelvo::solveCube(session_)); });
 }
 
 void MainWindow::showHint() {
-    guarded([&] { showMessage(hintMove(session_)); });
+    summarised(tr("Hint"), CommandSummary::Kind::Other, [&] { showMessage(hintMove(session_)); });
 }
 
 void MainWindow::showSolution() {
@@ -487,14 +521,17 @@ void MainWindow::showSolution() {
 }
 
 void MainWindow::randomPosition() {
-    guarded([&] { zelvo::randomPosition(session_, *random_); });
+    summarised(tr("Random position"), CommandSummary::Kind::Other,
+               [&] { zelvo::randomPosition(session_, *random_); });
 }
 
 void MainWindow::randomPositionAtDistance() {
     guarded([&] {
         const auto distance =
             prompts_.askNumber(this, QStringLiteral("Moves from the start (1 to %1):").arg(kMaxDistance), 1, kMaxDistance);
-        if (distance) zelvo::randomPositionAtDistance(session_, *distance, *random_);
+        if (distance)
+            summarised(tr("Random position at distance %1").arg(*distance), CommandSummary::Kind::Other,
+                       [&] { zelvo::randomPositionAtDistance(session_, *distance, *random_); });
     });
 }
 

@@ -7,12 +7,14 @@
 // this test runs at (CTest runs it at 1, 1.5 and 2).
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <random>
 
 #include "hardest_nets.h"
 #include "reference.h"
+#include "ui/announcer.h"
 #include "ui/coachpanel.h"
 #include "ui/geometry.h"
 #include "windowfixture.h"
@@ -41,6 +43,7 @@ private slots:
     void longestTextsFit();
     void followsThePalette();
     void spokenSummary();
+    void spokenWithTheSummary();
 
 private:
     CoachPanel* panel() const { return find<CoachPanel>("CoachPanel"); }
@@ -254,14 +257,40 @@ void TestCoachPanel::spokenSummary() {
     trigger("mnuSolveCube");
     QCOMPARE(spoken(), QStringLiteral("Solved in 2 moves, shortest 2."));
 
-    // Once per change of the game: nothing for a command that leaves it.
-    QCOMPARE(panel()->takeSpokenChange(), QStringLiteral("Solved in 2 moves, shortest 2."));
-    QCOMPARE(panel()->takeSpokenChange(), QString());
-    trigger("mnuClear");
-    trigger("mnuHelpfulMoves");
-    QCOMPARE(panel()->takeSpokenChange(), QString());
-    click("lbshup");
-    QCOMPARE(panel()->takeSpokenChange(), QStringLiteral("Distance 1, farther."));
+}
+
+// The coach's sentence ends the command's one spoken summary, once per
+// change of the game, while the coach shows.
+void TestCoachPanel::spokenWithTheSummary() {
+    QSignalSpy heard(find<zelvo::ui::Announcer>("announcer"), &zelvo::ui::Announcer::announced);
+    const auto next = [&] {
+        if (!heard.wait(5000)) return QString();
+        return heard.takeFirst().front().toString();
+    };
+    challenge(2);
+    QString said = next();
+    QVERIFY2(QRegularExpression(QStringLiteral("^Random position at distance 2\\. \\d+ cells changed\\. Distance 2\\.$"))
+                 .match(said)
+                 .hasMatch(),
+             qPrintable(said));
+    trigger("mnuSolveCube");
+    said = next();
+    QVERIFY2(said.startsWith(QStringLiteral("Solve cube: ")) && said.endsWith(QStringLiteral(" Solved in 2 moves, shortest 2.")),
+             qPrintable(said));
+    // "clear" leaves the game: the summary says nothing of the coach.
+    click("btnclr");
+    QCOMPARE(next(), QStringLiteral("Clear: 2 entries removed."));
+    trigger("mnuUndo");
+    QCOMPARE(next(), QStringLiteral("Undo last: nothing changed."));
+    // Hidden, the coach is not heard.
+    trigger("mnuCoach");
+    clickCell(2, 2);
+    click("lbshleft");
+    QCOMPARE(next(), QStringLiteral("Shift Lt, row 3. 8 cells changed."));
+    trigger("mnuCoach");
+    click("lbshrt");
+    // Back at the start layout, in a game that began at the challenge.
+    QCOMPARE(next(), QStringLiteral("Shift Rt, row 3. 8 cells changed. Solved in 4 moves, shortest 2."));
 }
 
 ZELVO_WINDOW_TEST_MAIN(TestCoachPanel)
