@@ -344,9 +344,10 @@ CHECKS = {
     "scramble": check_scramble,
     "shift_command": check_shift_command,
     "hint": check_hint,
-    "solve": check_solve,
     "swatch": check_swatch,
     "log": check_log,
+    # Last: the message box leaves the focus where the checks above do not start.
+    "solve": check_solve,
 }
 
 
