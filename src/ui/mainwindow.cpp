@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -38,9 +39,7 @@ namespace zelvo::ui {
 
 namespace {
 
-std::filesystem::path toPath(const QString& fileName) {
-    return std::filesystem::path(QFile::encodeName(fileName).toStdString());
-}
+std::filesystem::path toPath(const QString& fileName) { return nativePath(fileName); }
 
 template <typename W>
 W* named(W* widget, const char* objectName) {
@@ -322,21 +321,12 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (placed_) return;
     placed_ = true;
-    // The outer size with whatever frame the window manager gives, centred
-    // on the screen.
+    // The outer size with whatever frame the window manager gives.
     const QSize outer = geometry::kOuterSize;
     const QSize frameExtra = frameGeometry().size() - QMainWindow::geometry().size();
     resize(outer - frameExtra);
-    if (const auto place = rememberedPlace(outer, frameExtra.height() - (frameExtra.width() / 2))) {
-        move(*place);  // where it was last closed
-    } else if (const QScreen* s = screen()) {
-        const QRect area = s->availableGeometry();
-        QPoint topLeft = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
-        // A window larger than the screen keeps its title and menu bar on it.
-        topLeft.setX(std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - outer.width())));
-        topLeft.setY(std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - outer.height())));
-        move(topLeft);
-    }
+    // Where it was last closed while most of it lies on a screen there.
+    move(initialWindowPlace(outer, frameExtra.height() - (frameExtra.width() / 2), screen()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -345,15 +335,22 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (droppedZelvoFile(event->mimeData())) event->acceptProposedAction();
+    // Any files are let in, so that a drop this window cannot open says why.
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
-    const auto fileName = droppedZelvoFile(event->mimeData());
-    if (!fileName) return;
+    const Drop drop = droppedZelvoFile(event->mimeData());
+    if (!drop.file) {
+        event->ignore();
+        if (drop.refusal.isEmpty()) return;
+        // Said once the drop has ended: the message is modal.
+        QTimer::singleShot(0, this, [this, why = drop.refusal] { prompts_.message(this, why); });
+        return;
+    }
     event->acceptProposedAction();
     // Opened once the drop has ended: its messages are modal.
-    QTimer::singleShot(0, this, [this, path = *fileName] { openFile(path); });
+    QTimer::singleShot(0, this, [this, path = *drop.file] { openFile(path); });
 }
 
 // --- Guards and messages -------------------------------------------------------------
