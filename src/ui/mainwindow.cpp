@@ -22,6 +22,7 @@
 #include "session/solvecommands.h"
 #include "solver/sampler.h"
 #include "ui/announcer.h"
+#include "ui/coachpanel.h"
 #include "ui/colors.h"
 #include "ui/commandsummary.h"
 #include "ui/cubepicture.h"
@@ -123,6 +124,12 @@ void MainWindow::createPages() {
     picture_->setAccessibleName(QStringLiteral("Cube picture"));
     connect(picture_, &CubePicture::mouseMoved, this, &MainWindow::showPointer);
     connect(&notices_, &SessionNotices::colorsChanged, picture_, &CubePicture::followColors);
+    coach_ = placed(new CoachPanel(notices_, central), "CoachPanel", geometry::kCoachPanel);
+    // The coach's sentence follows the command's own while the coach shows.
+    summary_->addContributor([this](const CommandChanges&) {
+        const QString part = coach_->takeSpokenChange();
+        return coach_->isHidden() ? QString() : part;
+    });
 
     createZelvoPage(zelvoPage);
     createColorsPage(colorsPage);
@@ -263,6 +270,16 @@ void MainWindow::createMenus() {
     add(solve, "mnuRandomPosition", QStringLiteral("&Random position"), &MainWindow::randomPosition);
     add(solve, "mnuRandomDistance", QStringLiteral("Random position at &distance\u2026"),
         &MainWindow::randomPositionAtDistance);
+    solve->addSeparator();
+    const CoachChoices choices = rememberedCoachChoices();
+    coachAction_ = add(solve, "mnuCoach", tr("Co&ach"), &MainWindow::toggleCoach);
+    coachAction_->setCheckable(true);
+    coachAction_->setChecked(choices.shown);
+    coach_->setVisible(choices.shown);
+    helpfulMovesAction_ = add(solve, "mnuHelpfulMoves", tr("Show hel&pful moves"), &MainWindow::toggleHelpfulMoves);
+    helpfulMovesAction_->setCheckable(true);
+    helpfulMovesAction_->setChecked(choices.helpfulMoves);
+    coach_->setShowHelpfulMoves(choices.helpfulMoves);
 }
 
 void MainWindow::createWindowKeys() {
@@ -513,6 +530,16 @@ void MainWindow::randomPositionAtDistance() {
             summarised(tr("Random position at distance %1").arg(*distance), CommandSummary::Kind::Other,
                        [&] { zelvo::randomPositionAtDistance(session_, *distance, *random_); });
     });
+}
+
+void MainWindow::toggleCoach() {
+    coach_->setVisible(coachAction_->isChecked());
+    rememberCoachChoices({coachAction_->isChecked(), helpfulMovesAction_->isChecked()});
+}
+
+void MainWindow::toggleHelpfulMoves() {
+    coach_->setShowHelpfulMoves(helpfulMovesAction_->isChecked());
+    rememberCoachChoices({coachAction_->isChecked(), helpfulMovesAction_->isChecked()});
 }
 
 // --- Colours -----------------------------------------------------------------------------
