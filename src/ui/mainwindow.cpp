@@ -24,6 +24,7 @@
 #include "session/solvecommands.h"
 #include "solver/sampler.h"
 #include "ui/announcer.h"
+#include "ui/coachpanel.h"
 #include "ui/colors.h"
 #include "ui/commandsummary.h"
 #include "ui/cubepicture.h"
@@ -136,6 +137,12 @@ void MainWindow::createPages() {
     picture_->setAccessibleName(tr("Cube picture"));
     connect(picture_, &CubePicture::mouseMoved, this, &MainWindow::showPointer);
     connect(&notices_, &SessionNotices::colorsChanged, picture_, &CubePicture::followColors);
+    coach_ = placed(new CoachPanel(notices_, central), "CoachPanel", geometry::kCoachPanel);
+    // The coach's sentence follows the command's own while the coach shows.
+    summary_->addContributor([this](const CommandChanges&) {
+        const QString part = coach_->takeSpokenChange();
+        return coach_->isHidden() ? QString() : part;
+    });
 
     createZelvoPage(zelvoPage);
     createColorsPage(colorsPage);
@@ -275,6 +282,16 @@ void MainWindow::createMenus() {
     add(solve, "mnuRandomPosition", tr("&Random position"), &MainWindow::randomPosition);
     add(solve, "mnuRandomDistance", tr("Random position at &distance\u2026"),
         &MainWindow::randomPositionAtDistance);
+    solve->addSeparator();
+    const CoachChoices choices = rememberedCoachChoices();
+    coachAction_ = add(solve, "mnuCoach", tr("Co&ach"), &MainWindow::toggleCoach);
+    coachAction_->setCheckable(true);
+    coachAction_->setChecked(choices.shown);
+    coach_->setVisible(choices.shown);
+    helpfulMovesAction_ = add(solve, "mnuHelpfulMoves", tr("Show hel&pful moves"), &MainWindow::toggleHelpfulMoves);
+    helpfulMovesAction_->setCheckable(true);
+    helpfulMovesAction_->setChecked(choices.helpfulMoves);
+    coach_->setShowHelpfulMoves(choices.helpfulMoves);
 
     helpWindows_ = new HelpWindows(this);
     QMenu* help = named(menuBar()->addMenu(tr("&Help")), "Help1");
@@ -552,6 +569,15 @@ void MainWindow::randomPositionAtDistance() {
     });
 }
 
+void MainWindow::toggleCoach() {
+    coach_->setVisible(coachAction_->isChecked());
+    rememberCoachChoices({coachAction_->isChecked(), helpfulMovesAction_->isChecked()});
+}
+
+void MainWindow::toggleHelpfulMoves() {
+    coach_->setShowHelpfulMoves(helpfulMovesAction_->isChecked());
+    rememberCoachChoices({coachAction_->isChecked(), helpfulMovesAction_->isChecked()});
+}
 // --- Help ------------------------------------------------------------------------------
 
 void MainWindow::showHowToPlay() { helpWindows_->show(HelpPage::HowToPlay); }

@@ -25,6 +25,7 @@ class QTabWidget;
 namespace zelvo::ui {
 
 class Announcer;
+class CoachPanel;
 class CubePicture;
 class HelpWindows;
 class LogModel;
@@ -89,6 +90,8 @@ private slots:
     void showSolution();
     void randomPosition();
     void randomPositionAtDistance();
+    void toggleCoach();
+    void toggleHelpfulMoves();
     void showHowToPlay();
     void showShortcuts();
     void showAbout();
@@ -143,6 +146,9 @@ private:
     std::array<QAction*, 4> shiftActions_{};
     QLabel* pointerLabel_ = nullptr;
     QAction* showNumbersAction_ = nullptr;
+    CoachPanel* coach_ = nullptr;
+    QAction* coachAction_ = nullptr;
+    QAction* helpfulMovesAction_ = nullptr;
     HelpWindows* helpWindows_ = nullptr;
 };
 
