@@ -74,6 +74,77 @@
     </message>
 </context>
 <context>
+    <name>zelvo::ui::CoachPanel</name>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Distance: %1</source>
+        <translation>Abstand: %1</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <translation>Züge: %1</translation>
+    </message>
+    <message>
+        <source>Shortest: %1</source>
+        <translation>Kürzeste: %1</translation>
+    </message>
+    <message>
+        <source>Last move: closer</source>
+        <translation>Letzter Zug: näher</translation>
+    </message>
+    <message>
+        <source>Last move: farther</source>
+        <translation>Letzter Zug: weiter weg</translation>
+    </message>
+    <message>
+        <source>Last move: none</source>
+        <translation>Letzter Zug: keiner</translation>
+    </message>
+    <message>
+        <source>Solved in 1 move (shortest %1)</source>
+        <translation>Gelöst in 1 Zug (kürzeste %1)</translation>
+    </message>
+    <message>
+        <source>Solved in %1 moves (shortest %2)</source>
+        <translation>Gelöst in %1 Zügen (kürzeste %2)</translation>
+    </message>
+    <message>
+        <source>Helpful moves: none</source>
+        <translation>Hilfreiche Züge: keine</translation>
+    </message>
+    <message>
+        <source>Helpful moves: %1</source>
+        <translation>Hilfreiche Züge: %1</translation>
+    </message>
+    <message>
+        <source>Solved in 1 move, shortest %1.</source>
+        <translation>Gelöst in 1 Zug, kürzeste %1.</translation>
+    </message>
+    <message>
+        <source>Solved in %1 moves, shortest %2.</source>
+        <translation>Gelöst in %1 Zügen, kürzeste %2.</translation>
+    </message>
+    <message>
+        <source>Distance %1, closer.</source>
+        <translation>Abstand %1, näher.</translation>
+    </message>
+    <message>
+        <source>Distance %1, farther.</source>
+        <translation>Abstand %1, weiter weg.</translation>
+    </message>
+    <message>
+        <source>Distance %1.</source>
+        <translation>Abstand %1.</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Trainer</translation>
+    </message>
+</context>
+<context>
     <name>zelvo::ui::CommandSummary</name>
     <message>
         <source>%1: nothing changed.</source>
@@ -152,7 +223,7 @@
     </message>
     <message>
         <source>&lt;h2&gt;The goal&lt;/h2&gt;&lt;p&gt;Each of the six faces of the cube has four stickers of one colour, numbered 1 to 4. Mix the cube, then bring every sticker back to its place: the start layout, every face one colour with its numbers in order.&lt;/p&gt;&lt;h2&gt;Selecting a cell and turning a ring&lt;/h2&gt;&lt;p&gt;The cross-shaped net on the "Zelvo" page shows all 24 stickers. Click a cell (or move to it with the arrow keys) to make it current; a black frame marks it. Only rows 3 and 4 and columns 3 and 4 of the net can turn: "Shift Lt" and "Shift Rt" move the ring of the current row, "Shift Up" and "Shift Dn" the ring of the current column, by one face. The picture below the pages shows the same cube in three dimensions.&lt;/p&gt;&lt;h2&gt;The move log&lt;/h2&gt;&lt;p&gt;Every move is written to the log beside the net (up to 49 entries). "Undo last" takes the last move back, "Undo all" takes every move back, Redo brings undone moves back, and "clear" empties the log without moving the cube.&lt;/p&gt;&lt;h2&gt;The scrambler&lt;/h2&gt;&lt;p&gt;Type a digit from 1 to 9 into the box beside "Randm(type)": the cube is reset and mixed by that many groups of random moves.&lt;/p&gt;&lt;h2&gt;Files&lt;/h2&gt;&lt;p&gt;"Save Zelvo Data" writes the log to a .ZEL file, and "Open Zelvo Data" replays one. The face colours are changed on the "Colors" page and saved and opened with "Save Zelvo Style" and "Open Zelvo Style". "Show Numbers" shows or hides the sticker numbers.&lt;/p&gt;&lt;h2&gt;Practice&lt;/h2&gt;&lt;p&gt;"Random position" and "Random position at distance…" in the Solve menu set a challenge: a mixed cube whose moves are not in the log. The coach beside the picture shows how many moves a shortest solution needs (Distance), the moves you made, the distance you started from, and whether your last move brought the cube closer or farther. "Show helpful moves" lists the moves that bring it one closer; "Hint" plays one; "Solve cube" plays them all; "Show solution" names them.&lt;/p&gt;&lt;h2&gt;Statistics&lt;/h2&gt;&lt;p&gt;Each challenge counts as an attempt at its distance. "Statistics…" shows your attempts, solves, moves over the shortest and times, for unaided and aided solves apart. A solve is unaided when the coach's distance was hidden and no help was used.&lt;/p&gt;&lt;h2&gt;Keys&lt;/h2&gt;&lt;p&gt;Ctrl with an arrow key turns the current ring; Ctrl+Z undoes, Ctrl+Y redoes. "Keyboard shortcuts" in the Help menu lists every key.&lt;/p&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;h2&gt;Das Ziel&lt;/h2&gt;&lt;p&gt;Jede der sechs Seiten des Würfels hat vier Aufkleber einer Farbe, nummeriert von 1 bis 4. Mischen Sie den Würfel und bringen Sie dann jeden Aufkleber an seinen Platz zurück: die Startaufstellung, jede Seite einfarbig, ihre Nummern in Reihenfolge.&lt;/p&gt;&lt;h2&gt;Ein Feld wählen und einen Ring drehen&lt;/h2&gt;&lt;p&gt;Das kreuzförmige Netz auf der Seite „Zelvo“ zeigt alle 24 Aufkleber. Klicken Sie ein Feld an (oder gehen Sie mit den Pfeiltasten hin), um es zum aktuellen Feld zu machen; ein schwarzer Rahmen zeigt es. Nur die Zeilen 3 und 4 und die Spalten 3 und 4 des Netzes drehen sich: „Links“ und „Rechts“ bewegen den Ring der aktuellen Zeile, „Hoch“ und „Runter“ den Ring der aktuellen Spalte, um eine Seite. Das Bild unter den Seiten zeigt denselben Würfel dreidimensional.&lt;/p&gt;&lt;h2&gt;Das Zugprotokoll&lt;/h2&gt;&lt;p&gt;Jeder Zug wird im Protokoll neben dem Netz notiert (bis zu 49 Einträge). „Zurück“ nimmt den letzten Zug zurück, „Anfang“ nimmt alle Züge zurück, Wiederholen bringt zurückgenommene Züge wieder, und „Leer“ leert das Protokoll, ohne den Würfel zu bewegen.&lt;/p&gt;&lt;h2&gt;Das Mischen&lt;/h2&gt;&lt;p&gt;Tippen Sie eine Ziffer von 1 bis 9 in das Feld neben „Mischen“: der Würfel wird zurückgesetzt und mit so vielen Gruppen zufälliger Züge gemischt.&lt;/p&gt;&lt;h2&gt;Dateien&lt;/h2&gt;&lt;p&gt;„Zelvo-Daten speichern“ schreibt das Protokoll in eine .ZEL-Datei, „Zelvo-Daten öffnen“ spielt eine ab. Die Farben der Seiten ändern Sie auf der Seite „Farben“; „Zelvo-Stil speichern“ und „Zelvo-Stil öffnen“ speichern und laden sie. „Nummern zeigen“ zeigt oder verbirgt die Nummern der Aufkleber.&lt;/p&gt;&lt;h2&gt;Üben&lt;/h2&gt;&lt;p&gt;„Zufällige Stellung“ und „Zufällige Stellung im Abstand…“ im Menü Lösen stellen eine Aufgabe: einen gemischten Würfel, dessen Züge nicht im Protokoll stehen. Der Trainer neben dem Bild zeigt, wie viele Züge eine kürzeste Lösung braucht (Abstand), Ihre Züge, den Abstand am Anfang und ob Ihr letzter Zug den Würfel näher brachte oder weiter weg. „Hilfreiche Züge zeigen“ nennt die Züge, die ihn einen Zug näher bringen; „Tipp“ spielt einen; „Würfel lösen“ spielt alle; „Lösung zeigen“ nennt sie.&lt;/p&gt;&lt;h2&gt;Statistik&lt;/h2&gt;&lt;p&gt;Jede Aufgabe zählt als Versuch in ihrem Abstand. „Statistik…“ zeigt Ihre Versuche, Lösungen, Züge über der kürzesten Lösung und Zeiten, getrennt für Lösungen ohne und mit Hilfe. Eine Lösung gilt als ohne Hilfe, wenn der Abstand des Trainers verborgen war und keine Hilfe benutzt wurde.&lt;/p&gt;&lt;h2&gt;Tasten&lt;/h2&gt;&lt;p&gt;Strg mit einer Pfeiltaste dreht den aktuellen Ring; Strg+Z nimmt zurück, Strg+Y wiederholt. „Tastenkürzel“ im Menü Hilfe nennt jede Taste.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Ctrl+Left, Ctrl+Right, Ctrl+Up, Ctrl+Down</source>
@@ -240,7 +311,7 @@
     </message>
     <message>
         <source>&lt;h2&gt;Zelvo Cube Simulator %1&lt;/h2&gt;&lt;p&gt;A simulator of a cube puzzle with six faces of 2×2 stickers: turn its rings, replay and solve games, and practise with a coach.&lt;/p&gt;&lt;p&gt;Copyright 2026 The Zelvo Cube Simulator developers.&lt;/p&gt;&lt;p&gt;This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It comes with absolutely no warranty.&lt;/p&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;h2&gt;Zelvo Cube Simulator %1&lt;/h2&gt;&lt;p&gt;Ein Simulator eines Würfelpuzzles mit sechs Seiten aus 2×2 Aufklebern: drehen Sie seine Ringe, spielen Sie Partien ab, lösen Sie sie und üben Sie mit einem Trainer.&lt;/p&gt;&lt;p&gt;Copyright 2026 The Zelvo Cube Simulator developers.&lt;/p&gt;&lt;p&gt;Dieses Programm ist freie Software: Sie können es unter den Bedingungen der GNU General Public License, wie von der Free Software Foundation veröffentlicht, weitergeben und/oder verändern, entweder gemäß Version 3 der Lizenz oder (nach Ihrer Wahl) jeder späteren Version. Es kommt ohne jede Gewährleistung.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -360,7 +431,7 @@ anklicken</translation>
     </message>
     <message>
         <source>Open Zelvo Sty&amp;le</source>
-        <translation>Zelvo-Stil öffne&amp;n</translation>
+        <translation>Zelvo-Stil &amp;öffnen</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -396,7 +467,7 @@ anklicken</translation>
     </message>
     <message>
         <source>Show s&amp;olution</source>
-        <translation>Lösung &amp;zeigen</translation>
+        <translation>&amp;Lösung zeigen</translation>
     </message>
     <message>
         <source>&amp;Random position</source>
@@ -485,6 +556,18 @@ anklicken</translation>
     <message>
         <source>Random position at distance %1</source>
         <translation>Zufällige Stellung im Abstand %1</translation>
+    </message>
+    <message>
+        <source>You can change colors of each Zelvo surface. Click on each square to change color</source>
+        <translation>Sie können die Farbe jeder Zelvo-Seite ändern. Klicken Sie dazu auf ein Quadrat</translation>
+    </message>
+    <message>
+        <source>Co&amp;ach</source>
+        <translation>T&amp;rainer</translation>
+    </message>
+    <message>
+        <source>Show hel&amp;pful moves</source>
+        <translation>&amp;Hilfreiche Züge zeigen</translation>
     </message>
 </context>
 </TS>

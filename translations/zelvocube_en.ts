@@ -74,6 +74,77 @@
     </message>
 </context>
 <context>
+    <name>zelvo::ui::CoachPanel</name>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Distance: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shortest: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Last move: closer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Last move: farther</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Last move: none</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Solved in 1 move (shortest %1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Solved in %1 moves (shortest %2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Helpful moves: none</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Helpful moves: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Solved in 1 move, shortest %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Solved in %1 moves, shortest %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Distance %1, closer.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Distance %1, farther.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Distance %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>zelvo::ui::CommandSummary</name>
     <message>
         <source>%1: nothing changed.</source>
@@ -483,6 +554,18 @@ direction</source>
     </message>
     <message>
         <source>Random position at distance %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You can change colors of each Zelvo surface. Click on each square to change color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Co&amp;ach</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show hel&amp;pful moves</source>
         <translation type="unfinished" />
     </message>
 </context>

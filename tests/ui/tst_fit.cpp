@@ -116,8 +116,8 @@ void TestFit::everyControlTakesAClickInView() {
             // Nothing has the focus; the view stays where the control shows.
             control->clearFocus();
             QVERIFY(!QApplication::focusWidget());
-            const int dialogs = prompts->colorDialogStarts.size();
-            const int moves = logEntries().size() + prompts->messages.size();
+            const qsizetype dialogs = prompts->colorDialogStarts.size();
+            const qsizetype moves = logEntries().size() + prompts->messages.size();
             clickWhereItShows(control);
             if (qobject_cast<ShiftLabel*>(control)) {
                 // A shift command moves or says why not, as a label does,
