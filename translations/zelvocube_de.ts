@@ -570,4 +570,95 @@ anklicken</translation>
         <translation>&amp;Hilfreiche Züge zeigen</translation>
     </message>
 </context>
+<context>
+    <name>zelvo::ui::NetView</name>
+    <message>
+        <source>Cube net</source>
+        <translation>Würfelnetz</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the current cell</source>
+        <translation>Pfeiltasten bewegen das aktuelle Feld</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>kastanienbraun</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>grau</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>silbern</translation>
+    </message>
+    <message>
+        <source>outside the net</source>
+        <translation>außerhalb des Netzes</translation>
+    </message>
+    <message>
+        <source>, current</source>
+        <translation>, aktuell</translation>
+    </message>
+</context>
+<context>
+    <name>zelvo::ui::OpenFile</name>
+    <message>
+        <source>Drop one file at a time: %1 files were dropped.</source>
+        <translation>Bitte nur eine Datei ablegen: %1 Dateien wurden abgelegt.</translation>
+    </message>
+    <message>
+        <source>Only a file on this computer can be opened: %1</source>
+        <translation>Nur eine Datei auf diesem Computer kann geöffnet werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zelvo::ui::QtPrompts</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist.
+Do you want to create it?</source>
+        <translation>%1 ist ein Verweis auf %2, das nicht existiert.
+Möchten Sie es erstellen?</translation>
+    </message>
+    <message>
+        <source>%1 already exists (a link to %2).
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits (ein Verweis auf %2).
+Möchten Sie sie ersetzen?</translation>
+    </message>
+</context>
 </TS>

@@ -569,4 +569,92 @@ direction</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>zelvo::ui::NetView</name>
+    <message>
+        <source>Cube net</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Arrow keys move the current cell</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>red</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>blue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>green</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>grey</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>white</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>silver</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>outside the net</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>, current</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>zelvo::ui::OpenFile</name>
+    <message>
+        <source>Drop one file at a time: %1 files were dropped.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Only a file on this computer can be opened: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>zelvo::ui::QtPrompts</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist.
+Do you want to create it?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 already exists (a link to %2).
+Do you want to replace it?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

@@ -120,8 +120,8 @@ NetView::NetView(const SessionNotices& notices, QWidget* parent)
     installNetAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Cube net"));
-    setAccessibleDescription(QStringLiteral("Arrow keys move the current cell"));
+    setAccessibleName(tr("Cube net"));
+    setAccessibleDescription(tr("Arrow keys move the current cell"));
     connect(&notices, &SessionNotices::netChanged, this, &NetView::cellsChanged);
     connect(&notices, &SessionNotices::colorsChanged, this, &NetView::cellsChanged);
     connect(&notices, &SessionNotices::currentCellChanged, this, &NetView::currentCellChanged);
