@@ -38,7 +38,8 @@ std::uint64_t packed(const detail::Stickers& s) {
 std::size_t netsOnShortestPaths(std::string_view scramble) {
     const detail::Coordinates& coords = detail::checkedCoordinates();
     detail::Stickers pos = detail::Coordinates::solved();
-    for (const zelvo::SolverMove& m : *zelvo::reference::parseMoves(scramble)) {
+    const std::vector<zelvo::SolverMove> moves = zelvo::reference::parseMoves(scramble).value();
+    for (const zelvo::SolverMove& m : moves) {
         const int ring = (m.direction == zelvo::MoveDirection::Left || m.direction == zelvo::MoveDirection::Right)
                              ? (m.index - 3)
                              : (m.index - 1);

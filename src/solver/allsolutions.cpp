@@ -7,9 +7,9 @@
 // Counting: a layer holds the nets some downhill walk reaches after k moves,
 // each with the number of walks that reach it. Symmetric nets (coordinate.h)
 // have symmetric downhill moves and as many walks on to the start, so a layer
-// keeps one net per coordinate with the walks summed over its class: the
-// widest layer of a net 18 moves out then holds about 1,500 entries rather
-// than 20,000 nets.
+// keeps one net per coordinate with the walks summed over its class: for the
+// nets 18 moves out the walks pass 73,126 to 88,916 nets but only 5,879 to
+// 6,215 classes.
 #include "solver/allsolutions.h"
 
 #include <cstddef>

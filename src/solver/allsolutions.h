@@ -29,7 +29,8 @@ struct ShortestSolutions {
 // Every shortest solution of `net`, or nullopt where solveNet gives none.
 // The count walks down the distance table one layer of nets at a time,
 // keeping one net of each symmetry class with the number of ways the walk
-// reached its class; the 24 nets 18 moves out take some 10-20 ms. Safe to
+// reached its class; on the 24 nets 18 moves out the count takes about
+// 20 ms and the list of 1,000 as long again (bench_allsolutions). Safe to
 // call from any thread.
 std::optional<ShortestSolutions> allShortestSolutions(const Net& net,
                                                       std::size_t limit = kListedSolutionLimit);
