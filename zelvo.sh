@@ -11,7 +11,7 @@ PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
           fonts-dejavu-core fonts-wine xvfb xauth xdotool x11-utils imagemagick
           clang libclang-rt-14-dev libbenchmark-dev valgrind
           desktop-file-utils appstream shared-mime-info libfile-mimeinfo-perl
-          libglib2.0-bin dpkg-dev file
+          libglib2.0-bin dpkg-dev file xdg-utils lintian reuse man-db
           at-spi2-core dbus-x11 python3-pyatspi
           libx11-dev libxdamage-dev libxfixes-dev)
 
@@ -41,7 +41,7 @@ install_missing
 case "$cmd" in
   run)
     build default
-    exec ./build/default/ZelvoCube
+    exec ./build/default/zelvocube
     ;;
   test)
     build default

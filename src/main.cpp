@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// ZelvoCube: the program's main block.
+// zelvocube: the program's main block.
 #include <QApplication>
 #include <QCoreApplication>
 
@@ -12,16 +12,18 @@
 int main(int argc, char* argv[]) {
     using zelvo::ui::CommandLine;
     {
-        // --help and --version answer before any window system is needed.
+        // Help, version and any error in the options answer before a window
+        // system is needed: the options Qt takes for itself are set aside.
         QCoreApplication probe(argc, argv);
         zelvo::ui::setupApplicationNames();
-        const CommandLine early = zelvo::ui::parseCommandLine(QCoreApplication::arguments());
-        if (early.action == CommandLine::Action::ShowHelp || early.action == CommandLine::Action::ShowVersion)
-            return zelvo::ui::printCommandLineAnswer(early);
+        const CommandLine early =
+            zelvo::ui::parseCommandLine(zelvo::ui::withoutWindowSystemOptions(QCoreApplication::arguments()));
+        if (early.action != CommandLine::Action::Run) return zelvo::ui::printCommandLineAnswer(early);
     }
     QApplication app(argc, argv);
     zelvo::ui::setupApplication(app);
-    // Read again without the options the window system took.
+    // Read again without the options the window system took (those of its
+    // platform only: under another platform than X11, "-display" is an error).
     const CommandLine line = zelvo::ui::parseCommandLine(QApplication::arguments());
     if (line.action != CommandLine::Action::Run) return zelvo::ui::printCommandLineAnswer(line);
 

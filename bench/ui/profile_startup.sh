@@ -25,7 +25,7 @@ case $build in /*) ;; *) build=$PWD/$build ;; esac
 mkdir -p "$out"
 
 bench=$build/bench/ui/startup_bench
-program=$build/ZelvoCube
+program=$build/zelvocube
 reference=$build/bench/ui/reference_window
 for exe in "$bench" "$program" "$reference"; do
   [[ -x $exe ]] || { echo "profile_startup.sh: $exe not built (cmake --build --preset bench)" >&2; exit 1; }

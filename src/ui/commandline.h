@@ -21,10 +21,18 @@ struct CommandLine {
 };
 
 // Reads `arguments` (the program's name first). --help and --version win
-// over anything else on the line, so they answer even next to options the
-// windowing system would take. Needs a QCoreApplication (for the help's
-// program name); reads the version from the build.
+// over anything else on the line, unless given a value ("--version=2" is an
+// error). Needs a QCoreApplication (for the help's program name); reads the
+// version from the build.
 CommandLine parseCommandLine(const QStringList& arguments);
+
+// `arguments` without the options that Qt's application objects and its X11
+// platform take for themselves (-platform, -style, -display, -reverse...), in
+// the one- and two-dash forms Qt accepts, each with its value. Nothing after
+// "--" is touched, and an option whose value is missing stays, so that it is
+// reported. What is left is what the program itself must understand: read
+// before any window system is loaded, an error in it never needs a display.
+QStringList withoutWindowSystemOptions(const QStringList& arguments);
 
 // Prints the text of a ShowHelp or ShowVersion line to standard output, or
 // a Fail line's to standard error, and gives the exit status (0 or 1).
