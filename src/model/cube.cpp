@@ -35,12 +35,4 @@ bool Cube::stepColumnUp() {
     return true;
 }
 
-int Cube::applyMove(MoveDirection d) {
-    const int steps = d == MoveDirection::Left || d == MoveDirection::Up ? 1 : 3;
-    int taken = 0;
-    for (int i = 0; i < steps; ++i)
-        if (isRowMove(d) ? stepRowLeft() : stepColumnUp()) ++taken;
-    return taken;
-}
-
 }  // namespace zelvo

@@ -32,14 +32,11 @@ public:
     bool stepRowLeft();
     // One up step of the current column's ring; false unless it is 2 or 3.
     bool stepColumnUp();
-    // Left and up are one step, right and down three; returns the number of
-    // steps taken (0 when the current cell has no ring for the move).
-    int applyMove(MoveDirection d);
 
 private:
     Net net_ = DefaultNet;
     Net snapshot_{};
-    GridCell current_{3, 3};
+    GridCell current_ = kStartCell;
 };
 
 }  // namespace zelvo

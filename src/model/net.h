@@ -103,4 +103,13 @@ constexpr bool isRowMove(MoveDirection d) {
     return d == MoveDirection::Left || d == MoveDirection::Right;
 }
 
+// How many steps of its ring a move takes: left and up one, right and down
+// three (one step back).
+constexpr int ringStepsOf(MoveDirection d) {
+    return d == MoveDirection::Left || d == MoveDirection::Up ? 1 : 3;
+}
+
+// The current cell when the program starts.
+inline constexpr GridCell kStartCell{3, 3};
+
 }  // namespace zelvo

@@ -56,8 +56,7 @@ void Session::setNet(const Net& net) {
 }
 
 void Session::applyRingMove(MoveDirection d) {
-    const int steps = d == MoveDirection::Left || d == MoveDirection::Up ? 1 : 3;
-    for (int i = 0; i < steps; ++i)
+    for (int i = 0; i < ringStepsOf(d); ++i)
         if (isRowMove(d) ? cube_.stepRowLeft() : cube_.stepColumnUp())
             notify([](SessionObserver& o) { o.netChanged(); });
 }
@@ -66,17 +65,17 @@ void Session::applyRingMove(MoveDirection d) {
 
 void Session::setFaceColor(int index, ColorValue value) {
     palette_.setColor(index, value);
-    notify([](SessionObserver& o) { o.colorsChanged(); });
+    notify([&](SessionObserver& o) { o.colorsChanged({ColorChange::Kind::OneFace, index}); });
 }
 
 void Session::setFaceColors(const FaceColorTable& colors) {
     palette_.setColors(colors);
-    notify([](SessionObserver& o) { o.colorsChanged(); });
+    notify([](SessionObserver& o) { o.colorsChanged({ColorChange::Kind::Loaded, 0}); });
 }
 
 void Session::resetFaceColors() {
     palette_.reset();
-    notify([](SessionObserver& o) { o.colorsChanged(); });
+    notify([](SessionObserver& o) { o.colorsChanged({ColorChange::Kind::Reset, 0}); });
 }
 
 // --- Cube commands -----------------------------------------------------------------

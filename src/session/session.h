@@ -18,6 +18,15 @@
 
 namespace zelvo {
 
+// What a colour notice changed: one face colour (`face`, 0..6), or the
+// whole table, back to the defaults or loaded from a style file.
+struct ColorChange {
+    enum class Kind { OneFace, Reset, Loaded };
+    Kind kind = Kind::OneFace;
+    int face = 0;
+    bool operator==(const ColorChange&) const = default;
+};
+
 // Told of every change, synchronously, after it is made. An observer must
 // not call back into commands.
 class SessionObserver {
@@ -30,7 +39,7 @@ public:
     virtual void logRowsChanged(int first, int last) { (void)first, (void)last; }
     // The whole log was replaced or emptied: it starts again from row 1.
     virtual void logReset() {}
-    virtual void colorsChanged() {}
+    virtual void colorsChanged(const ColorChange& change) { (void)change; }
 };
 
 // Message texts shown to the user in a plain message box.

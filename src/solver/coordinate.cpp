@@ -61,7 +61,7 @@ Coordinates::Coordinates() {
             for (int col = 0; col < kNetCols; ++col) net[sz(row)][sz(col)] = row * kNetCols + col;
         }
         Net snapshot{};
-        const int steps = m % 2 == 0 ? 1 : 3;
+        const int steps = ringStepsOf(m % 2 == 0 ? MoveDirection::Left : MoveDirection::Right);
         for (int s = 0; s < steps; ++s) ringStep(net, snapshot, *rings[sz(ringOfMove(m))]);
         for (int to = 0; to < kCellCount; ++to) {
             const auto [row, col] = cells_[sz(to)];

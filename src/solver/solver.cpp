@@ -141,9 +141,8 @@ void applySolverMove(Net& net, SolverMove move) {
     }
     const int coordinate = move.index - 1;
     const Ring* ring = isRowMove(move.direction) ? rowRing(coordinate) : colRing(coordinate);
-    const bool forward = move.direction == MoveDirection::Left || move.direction == MoveDirection::Up;
     Net snapshot{};
-    for (int s = 0; s < (forward ? 1 : 3); ++s) ringStep(net, snapshot, *ring);
+    for (int s = 0; s < ringStepsOf(move.direction); ++s) ringStep(net, snapshot, *ring);
 }
 
 std::string formatSolution(const std::vector<SolverMove>& moves) {

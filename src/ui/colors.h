@@ -6,12 +6,20 @@
 #include <QColor>
 
 #include "model/net.h"
+#include "picture/floodfill.h"
 
 namespace zelvo::ui {
 
-inline QColor toQColor(ColorValue value) {
-    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                  static_cast<int>((value >> 16) & 0xFF));
+// The grid lines and face 6's swatches before any colour is chosen.
+inline const QColor kSilver(0xC0, 0xC0, 0xC0);
+
+// Bits above 24 are dropped.
+inline QColor toQColor(ColorValue value) { return QColor::fromRgb(rgbFromColorValue(value)); }
+
+// What face k's swatches (k = 1..6) show until a colour is chosen, reset or
+// loaded: the face's start colour, but silver for face 6, grey in the net.
+inline QColor swatchStartFill(int face) {
+    return face == 6 ? kSilver : toQColor(DefaultFaceColors[static_cast<std::size_t>(face)]);
 }
 
 inline ColorValue toColorValue(const QColor& color) {

@@ -37,8 +37,10 @@ CubePicture::CubePicture(QWidget* parent) : QWidget(parent), numbers_(numberFont
     setMouseTracking(true);
 }
 
-void CubePicture::load() {
-    lines_ = cubeLineImage(devicePixelRatioF());
+void CubePicture::load() { load(devicePixelRatioF()); }
+
+void CubePicture::load(qreal ratio) {
+    lines_ = cubeLineImage(ratio);
     picture_ = std::move(lines_.image);
     painted_ = {};
     setFixedSize(kPictureWidth, kPictureHeight);
@@ -52,22 +54,26 @@ void CubePicture::restore() {
     update();
 }
 
-void CubePicture::paintSticker(int col, int row, ColorValue color, int n, bool showNumbers) {
+void CubePicture::followColors(const ColorChange& change) {
+    if (change.kind == ColorChange::Kind::Loaded) restore();
+}
+
+void CubePicture::paintSticker(GridCell cell, ColorValue color, int n, bool showNumbers) {
     const std::uint32_t rgb = rgbFromColorValue(color);
     if (rgb == 0xFFFFFF || picture_.isNull()) return;
     const Painted now{true, rgb, showNumbers ? n : 0};
-    if (row >= 0 && row < kNetRows && col >= 0 && col < kNetCols) {
-        Painted& last = painted_[static_cast<std::size_t>(row * kNetCols + col)];
+    if (cell.row >= 0 && cell.row < kNetRows && cell.col >= 0 && cell.col < kNetCols) {
+        Painted& last = painted_[static_cast<std::size_t>(cell.row * kNetCols + cell.col)];
         if (last == now) return;
         last = now;
     }
-    const QPoint seed = lines_.seedPixel(row, col);
+    const QPoint seed = lines_.seedPixel(cell);
     auto* pixels = reinterpret_cast<std::uint32_t*>(picture_.bits());
     floodFillBorder(pixels, picture_.width(), picture_.height(), picture_.bytesPerLine() / 4, seed.x(), seed.y(), rgb,
                     kBorder);
     if (showNumbers && n != 0) {
         QPainter painter(&picture_);
-        const QRectF box = lines_.numberBox(row, col);
+        const QRectF box = lines_.numberBox(cell);
         painter.setClipRect(box);
         painter.fillRect(numbers_.box(box.topLeft(), n), QColor::fromRgb(rgb));
         painter.setPen(kNumberColor);

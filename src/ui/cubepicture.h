@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cube picture: a line drawing whose 24 sticker areas are flood-filled as
-// the net view paints its cells. It keeps its pixels and what each sticker
-// was last filled with; the unpainted drawing is drawn again when needed.
+// the net view paints its cells (connect NetView::stickerPainted to
+// paintSticker). It keeps its pixels and what each sticker was last filled
+// with; the unpainted drawing is drawn again when needed: when numbers are
+// switched on or off and when a style file brings new colours.
 #pragma once
 
 #include <QImage>
@@ -11,6 +13,7 @@
 #include <cstdint>
 
 #include "model/net.h"
+#include "session/session.h"
 #include "ui/numbertext.h"
 #include "ui/picturesource.h"
 
@@ -21,15 +24,24 @@ class CubePicture : public QWidget {
 public:
     explicit CubePicture(QWidget* parent = nullptr);
 
-    // Draws the line picture at the screen's resolution (32 bits per pixel).
+    // Draws the line picture at the screen's resolution (32 bits per pixel),
+    // or at device pixel ratio `ratio`.
     void load();
+    void load(qreal ratio);
+
+public slots:
     // Back to the white, unfilled drawing.
     void restore();
-    // Fills the sticker of net cell (col, row) with `color` (nothing for
-    // white), then writes n on it when n != 0 and numbers are shown. The
-    // same colour and number again, with no restore in between, leave the
-    // picture as it is and cost nothing.
-    void paintSticker(int col, int row, ColorValue color, int n, bool showNumbers);
+    // Fills the sticker of net cell `cell` with `color` (nothing for white),
+    // then writes n on it when n != 0 and numbers are shown. The same colour
+    // and number again, with no restore in between, leave the picture as it
+    // is and cost nothing.
+    void paintSticker(zelvo::GridCell cell, zelvo::ColorValue color, int n, bool showNumbers);
+    // A style file's colours start from the unpainted drawing; one face's
+    // new colour and the reset colours fill over what the stickers show.
+    void followColors(const zelvo::ColorChange& change);
+
+public:
 
     // In device pixels; its devicePixelRatio() is the screen's.
     const QImage& image() const { return picture_; }

@@ -5,7 +5,6 @@
 // area, the "Zelvo" page or the "Colors" page).
 #pragma once
 
-#include <QColor>
 #include <QRect>
 #include <QSize>
 #include <array>
@@ -52,26 +51,25 @@ inline constexpr int kLogRowHeight = 15;
 // Where a log cell's text starts in its cell.
 inline constexpr int kLogTextOffset = 2;
 
-// The six faces' swatches: one on the "Colors" page, which sets the face's
-// colour, and one in the legend on the "Zelvo" page. The tag names the face
-// (tag - 999 is its colour index); both start with `startFill`.
+// The six faces' swatches, row k - 1 for face colour k: one on the "Colors"
+// page, which sets the face's colour, and one in the legend on the "Zelvo"
+// page (their start fill: swatchStartFill in colors.h). `tag` is the
+// written tag of the "Colors" page swatch.
 struct FaceSwatch {
     int tag;
     const char* coloursName;
     QRect coloursRect;
     const char* legendName;
     QRect legendRect;
-    QColor startFill;
 };
 
-inline const std::array<FaceSwatch, 6> kFaceSwatches = {{
-    {1000, "shyellow1", {31, 30, 20, 20}, "Shape1", {357, 263, 20, 20}, QColor(255, 255, 0)},
-    {1001, "shred1", {14, 50, 18, 20}, "Shape5", {340, 282, 18, 20}, QColor(255, 0, 0)},
-    {1002, "shblue1", {31, 50, 20, 20}, "Shape2", {357, 282, 20, 20}, QColor(0, 0, 255)},
-    {1003, "shbrown1", {50, 49, 18, 20}, "Shape6", {375, 282, 18, 20}, QColor(128, 0, 0)},
-    {1004, "shgreen1", {31, 69, 20, 20}, "Shape3", {357, 301, 20, 20}, QColor(0, 128, 0)},
-    // Silver, while the face's colour starts grey.
-    {1005, "shgray1", {31, 87, 20, 20}, "Shape4", {357, 320, 20, 20}, QColor(0xC0, 0xC0, 0xC0)},
+inline constexpr std::array<FaceSwatch, 6> kFaceSwatches = {{
+    {1000, "shyellow1", {31, 30, 20, 20}, "Shape1", {357, 263, 20, 20}},
+    {1001, "shred1", {14, 50, 18, 20}, "Shape5", {340, 282, 18, 20}},
+    {1002, "shblue1", {31, 50, 20, 20}, "Shape2", {357, 282, 20, 20}},
+    {1003, "shbrown1", {50, 49, 18, 20}, "Shape6", {375, 282, 18, 20}},
+    {1004, "shgreen1", {31, 69, 20, 20}, "Shape3", {357, 301, 20, 20}},
+    {1005, "shgray1", {31, 87, 20, 20}, "Shape4", {357, 320, 20, 20}},
 }};
 
 }  // namespace zelvo::ui::geometry

@@ -8,7 +8,9 @@
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
+#include "ui/colors.h"
 #include "ui/geometry.h"
+#include "ui/sessionnotices.h"
 #include "ui/theme.h"
 
 namespace zelvo::ui {
@@ -66,7 +68,7 @@ public:
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_Table_GridLineColor) {
             const QPalette palette = widget ? widget->palette() : option ? option->palette : QPalette();
-            return static_cast<int>(isDarkPalette(palette) ? palette.color(QPalette::Mid).rgb() : qRgb(0xC0, 0xC0, 0xC0));
+            return static_cast<int>(isDarkPalette(palette) ? palette.color(QPalette::Mid).rgb() : kSilver.rgb());
         }
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
@@ -85,11 +87,11 @@ public:
 
 }  // namespace
 
-LogModel::LogModel(Session& session, QObject* parent) : QAbstractTableModel(parent), session_(session) {
-    session_.addObserver(this);
+LogModel::LogModel(const SessionNotices& notices, QObject* parent)
+    : QAbstractTableModel(parent), session_(notices.session()) {
+    connect(&notices, &SessionNotices::logRowsChanged, this, &LogModel::logRowsChanged);
+    connect(&notices, &SessionNotices::logReset, this, &LogModel::logReset);
 }
-
-LogModel::~LogModel() { session_.removeObserver(this); }
 
 int LogModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kLogCapacity; }
 

@@ -11,12 +11,13 @@
 
 namespace zelvo::ui {
 
-class LogModel : public QAbstractTableModel, private SessionObserver {
+class SessionNotices;
+
+class LogModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // `session` must outlive the model.
-    explicit LogModel(Session& session, QObject* parent = nullptr);
-    ~LogModel() override;
+    // Follows `notices`, which with its session must outlive the model.
+    explicit LogModel(const SessionNotices& notices, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -29,11 +30,11 @@ signals:
     void restarted();
 
 private:
-    // SessionObserver
-    void logRowsChanged(int first, int last) override;
-    void logReset() override;
+    // On the session's notices.
+    void logRowsChanged(int first, int last);
+    void logReset();
 
-    Session& session_;
+    const Session& session_;
 };
 
 class LogView : public QTableView {

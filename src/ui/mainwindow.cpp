@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -26,7 +25,6 @@
 #include "ui/fonts.h"
 #include "ui/geometry.h"
 #include "ui/logview.h"
-#include "ui/netaccessible.h"
 #include "ui/netview.h"
 #include "ui/openfile.h"
 #include "ui/prompts.h"
@@ -36,9 +34,6 @@
 namespace zelvo::ui {
 
 namespace {
-
-const QColor kHoverColor(255, 255, 0);  // 0x00FFFF as 0x00BBGGRR
-constexpr int kTagToIndex = 999;
 
 std::filesystem::path toPath(const QString& fileName) {
     return std::filesystem::path(QFile::encodeName(fileName).toStdString());
@@ -91,21 +86,19 @@ MainWindow::MainWindow(Prompts& prompts, std::unique_ptr<RandomSource> random, Q
     // The outer size, before any frame is known; showEvent corrects it.
     resize(geometry::kOuterSize);
 
-    session_.setCurrent({3, 3});
+    session_.setCurrent(kStartCell);
     tabs_->setCurrentIndex(0);
     picture_->load();
     // Filled now, the picture is drawn once, whole, in the first frame; the
     // net's first paint then finds every sticker as it would fill it.
-    netView_->paintPicture();
+    netView_->announceStickers();
     QApplication::setWindowIcon(windowIcon());
-    nameControlsForAccessibility(this);
     setAcceptDrops(true);
 }
 
-MainWindow::~MainWindow() {
-    // The views observe the session, a member: they go first, while it lives.
-    delete takeCentralWidget();
-}
+// The views follow the session through notices_, which goes before the
+// session; Qt drops their connections whichever goes first.
+MainWindow::~MainWindow() = default;
 
 void MainWindow::createPages() {
     auto* central = named(new QWidget(this), "client");
@@ -124,19 +117,25 @@ void MainWindow::createPages() {
     tabs_->addTab(colorsPage, QStringLiteral("Colors"));
 
     picture_ = placed(new CubePicture(central), "Image1", geometry::kPicture);
+    picture_->setAccessibleName(QStringLiteral("Cube picture"));
     connect(picture_, &CubePicture::mouseMoved, this, &MainWindow::showPointer);
+    connect(&notices_, &SessionNotices::colorsChanged, picture_, &CubePicture::followColors);
 
     createZelvoPage(zelvoPage);
     createColorsPage(colorsPage);
 }
 
 void MainWindow::createZelvoPage(QWidget* page) {
-    netView_ = placed(new NetView(session_, page), "GdZelvo", geometry::kNetView);
-    netView_->setPicture(picture_);
+    netView_ = placed(new NetView(notices_, page), "GdZelvo", geometry::kNetView);
     connect(netView_, &NetView::cellChosen, this, &MainWindow::chooseCell);
+    // The picture follows the net as the net is painted, and starts from
+    // the unpainted drawing when the numbers change.
+    connect(netView_, &NetView::stickerPainted, picture_, &CubePicture::paintSticker);
+    connect(netView_, &NetView::showNumbersChanged, picture_, &CubePicture::restore);
 
     logView_ = placed(new LogView(page), "gdActs", geometry::kLogView);
-    logModel_ = new LogModel(session_, logView_);
+    logView_->setAccessibleName(QStringLiteral("Move log"));
+    logModel_ = new LogModel(notices_, logView_);
     logView_->setModel(logModel_);
 
     undoButton_ = placed(new QPushButton(QStringLiteral("Undo last"), page), "btnundo", geometry::kUndoButton);
@@ -146,12 +145,10 @@ void MainWindow::createZelvoPage(QWidget* page) {
     undoAllButton_ = placed(new QPushButton(QStringLiteral("Undo all"), page), "btnundoall", geometry::kUndoAllButton);
     connect(undoAllButton_, &QPushButton::clicked, this, &MainWindow::undoAll);
 
-    placedLabel(new QLabel(QStringLiteral("Randm(type)"), page), "Label1", geometry::kScramblerLabel);
-    scramblerEdit_ = placed(new QLineEdit(QStringLiteral("0"), page), "edtrandom", geometry::kScramblerEdit);
-    scramblerEdit_->setFrame(false);
-    scramblerEdit_->setMaxLength(1);
-    scramblerEdit_->setContextMenuPolicy(Qt::NoContextMenu);
-    scramblerEdit_->installEventFilter(this);
+    QLabel* scramblerLabel =
+        placedLabel(new QLabel(QStringLiteral("Randm(type)"), page), "Label1", geometry::kScramblerLabel);
+    scramblerEdit_ = placed(new ScramblerEdit(QStringLiteral("0"), page), "edtrandom", geometry::kScramblerEdit);
+    scramblerLabel->setBuddy(scramblerEdit_);
     connect(scramblerEdit_, &QLineEdit::textChanged, this, &MainWindow::scramble);
 
     struct ShiftCommand {
@@ -169,21 +166,21 @@ void MainWindow::createZelvoPage(QWidget* page) {
     for (std::size_t i = 0; i < shifts.size(); ++i) {
         const ShiftCommand& s = shifts[i];
         auto* label = new ShiftLabel(QString::fromLatin1(s.text), page);
-        label->setFont(tahoma(13));
-        placedLabel(label, s.name, s.rect);
+        label->setMinimumSize(s.rect.size());
+        label->setGeometry(QRect(s.rect.topLeft(), label->sizeHint()));
+        named(label, s.name);
         connect(label, &ShiftLabel::clicked, this, s.slot);
-        connect(label, &ShiftLabel::doubleClicked, this, s.slot);
-        connect(label, &ShiftLabel::mouseEntered, this, [this, label] { setHoverLook(label, true); });
-        connect(label, &ShiftLabel::mouseLeft, this, [this, label] { setHoverLook(label, false); });
         shiftLabels_[i] = label;
     }
 
     placedLabel(new QLabel(QStringLiteral("Click on shift\ndirection"), page), "Label4", geometry::kShiftHint);
     pointerLabel_ = placedLabel(new QLabel(QStringLiteral("Label3"), page), "Label3", geometry::kPointerLabel);
 
-    for (std::size_t k = 1; k <= 6; ++k) {
-        const geometry::FaceSwatch& s = geometry::kFaceSwatches[k - 1];
-        legendSwatches_[k] = placed(new Swatch(0, s.startFill, page), s.legendName, s.legendRect);
+    for (int face = 1; face <= 6; ++face) {
+        const geometry::FaceSwatch& s = geometry::kFaceSwatches[static_cast<std::size_t>(face - 1)];
+        auto* swatch = placed(new Swatch(face, swatchStartFill(face), page), s.legendName, s.legendRect);
+        swatch->setAccessibleName(QStringLiteral("Legend, face %1").arg(face));
+        swatch->follow(notices_);
     }
 
     setTabOrder(logView_, netView_);
@@ -204,20 +201,26 @@ void MainWindow::createColorsPage(QWidget* page) {
                                "You can change colors of each Zelvo surface. Click on each square to change color"),
                            page),
                 "Label2", geometry::kColoursHint);
-    for (std::size_t k = 1; k <= 6; ++k) {
-        const geometry::FaceSwatch& s = geometry::kFaceSwatches[k - 1];
-        colourSwatches_[k] = placed(new Swatch(s.tag, s.startFill, page), s.coloursName, s.coloursRect);
-        colourSwatches_[k]->setPressable(true);
-        connect(colourSwatches_[k], &Swatch::pressed, this, &MainWindow::chooseFaceColor);
+    std::array<Swatch*, 6> swatches{};
+    for (int face = 1; face <= 6; ++face) {
+        const geometry::FaceSwatch& s = geometry::kFaceSwatches[static_cast<std::size_t>(face - 1)];
+        auto* swatch = placed(new Swatch(face, swatchStartFill(face), page), s.coloursName, s.coloursRect);
+        swatch->setTag(s.tag);
+        swatch->setPressable(true);
+        swatch->setAccessibleName(QStringLiteral("Face %1 colour").arg(face));
+        swatch->setAccessibleDescription(QStringLiteral("Opens the colour dialog"));
+        swatch->follow(notices_);
+        connect(swatch, &Swatch::pressed, this, &MainWindow::chooseFaceColor);
+        swatches[static_cast<std::size_t>(face - 1)] = swatch;
     }
     auto* reset = placed(new QPushButton(QStringLiteral("Reset colors"), page), "btnresetcolors",
                          geometry::kResetColoursButton);
     connect(reset, &QPushButton::clicked, this, &MainWindow::resetColors);
     // The swatches follow the written button in the tab order.
     QWidget* previous = reset;
-    for (std::size_t k = 1; k <= 6; ++k) {
-        setTabOrder(previous, colourSwatches_[k]);
-        previous = colourSwatches_[k];
+    for (Swatch* swatch : swatches) {
+        setTabOrder(previous, swatch);
+        previous = swatch;
     }
 }
 
@@ -361,18 +364,6 @@ void MainWindow::shiftRight() { shift(MoveDirection::Right); }
 void MainWindow::shiftUp() { shift(MoveDirection::Up); }
 void MainWindow::shiftDown() { shift(MoveDirection::Down); }
 
-void MainWindow::setHoverLook(ShiftLabel* label, bool hovered) {
-    QFont font = label->font();
-    font.setBold(hovered);
-    label->setFont(font);
-    label->adjustSize();  // the bold text keeps its whole width
-    // Black on yellow under any theme.
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, hovered ? kHoverColor : palette().color(QPalette::Button));
-    pal.setColor(QPalette::WindowText, hovered ? QColor(Qt::black) : palette().color(QPalette::WindowText));
-    label->setPalette(pal);
-}
-
 void MainWindow::resetCube() {
     guarded([&] { session_.resetCube(); });
 }
@@ -397,55 +388,14 @@ void MainWindow::clearLog() {
 
 // --- Scrambler ---------------------------------------------------------------------------
 
-bool MainWindow::scramblerSwallows(const QKeyEvent* event) {
-    // Cut, copy, paste and undo arrive as control characters, which the
-    // filter swallows like every other character but digits and backspace.
-    if (event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Copy) ||
-        event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Undo) ||
-        event->matches(QKeySequence::Redo))
-        return true;
-    // Tab and Shift+Tab move on to the next control.
-    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
-        return false;
-    const QString text = event->text();
-    if (text.isEmpty()) return false;  // navigation and other keys without a character
-    return !Session::scramblerKeyPasses(text.front().unicode());
-}
-
 void MainWindow::scramble(const QString& text) {
     guarded([&] { session_.scrambleFromText(text.toStdString(), *random_); });
-}
-
-bool MainWindow::isWindowKey(const QKeyEvent* event) const {
-    const QKeySequence pressed(event->keyCombination());
-    const auto actions = findChildren<QAction*>();
-    return std::any_of(actions.begin(), actions.end(), [&](const QAction* action) {
-        const auto keys = action->shortcuts();
-        return action->isEnabled() && keys.contains(pressed);
-    });
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == scramblerEdit_) {
-        if (event->type() == QEvent::KeyPress && scramblerSwallows(static_cast<QKeyEvent*>(event))) return true;
-        // The window's keys work in the edit too: its own text undo and
-        // word moves give way. Every other key stays the edit's.
-        if (event->type() == QEvent::ShortcutOverride) {
-            if (isWindowKey(static_cast<QKeyEvent*>(event))) return true;
-            event->accept();
-            return false;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 // --- Picture -----------------------------------------------------------------------------
 
 void MainWindow::toggleNumbers() {
-    guarded([&] {
-        picture_->restore();
-        netView_->setShowNumbers(showNumbersAction_->isChecked());
-    });
+    guarded([&] { netView_->setShowNumbers(showNumbersAction_->isChecked()); });
 }
 
 void MainWindow::showPointer(int x, int y) {
@@ -499,12 +449,7 @@ void MainWindow::openStyleFile(const QString& fileName) {
     guarded([&] {
         const Message message = session_.openStyle(toPath(fileName));
         rememberFolderOf(fileName);
-        if (message) {
-            showMessage(message);
-            return;
-        }
-        showPaletteOnSwatches();
-        picture_->restore();
+        showMessage(message);
     });
 }
 
@@ -543,33 +488,17 @@ void MainWindow::randomPositionAtDistance() {
 
 // --- Colours -----------------------------------------------------------------------------
 
-void MainWindow::showPaletteOnSwatches() {
-    for (std::size_t k = 1; k <= 6; ++k) {
-        const QColor color = toQColor(session_.faceColors()[k]);
-        legendSwatches_[k]->setFill(color);
-        colourSwatches_[k]->setFill(color);
-    }
-}
-
-void MainWindow::chooseFaceColor(Swatch* swatch) {
+void MainWindow::chooseFaceColor(int face) {
     guarded([&] {
         const auto chosen = prompts_.chooseColor(this, lastChosenColor_);
         if (!chosen) return;
         lastChosenColor_ = *chosen;
-        swatch->setFill(*chosen);
-        const int index = swatch->tag() - kTagToIndex;
-        if (index >= 1 && index <= 6) {
-            session_.setFaceColor(index, toColorValue(*chosen));
-            legendSwatches_[static_cast<std::size_t>(index)]->setFill(*chosen);
-        }
+        session_.setFaceColor(face, toColorValue(*chosen));
     });
 }
 
 void MainWindow::resetColors() {
-    guarded([&] {
-        session_.resetFaceColors();
-        showPaletteOnSwatches();
-    });
+    guarded([&] { session_.resetFaceColors(); });
 }
 
 }  // namespace zelvo::ui

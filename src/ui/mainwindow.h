@@ -12,10 +12,10 @@
 #include <memory>
 
 #include "session/session.h"
+#include "ui/sessionnotices.h"
 
 class QAction;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTabWidget;
@@ -27,6 +27,7 @@ class LogModel;
 class LogView;
 class NetView;
 class Prompts;
+class ScramblerEdit;
 class ShiftLabel;
 class Swatch;
 
@@ -47,7 +48,6 @@ public:
     void openFile(const QString& fileName);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -70,7 +70,7 @@ private slots:
     void openMoveData();
     void saveStyle();
     void openStyle();
-    void chooseFaceColor(Swatch* swatch);
+    void chooseFaceColor(int face);
     void resetColors();
     void showPointer(int x, int y);
     void solveCube();
@@ -94,16 +94,10 @@ private:
     void shift(MoveDirection direction);
     void openMoveDataFile(const QString& fileName);
     void openStyleFile(const QString& fileName);
-    // Both sets of swatches show the session's face colours.
-    void showPaletteOnSwatches();
-    // Bold on yellow while the mouse is over a shift label.
-    void setHoverLook(ShiftLabel* label, bool hovered);
-    // True when the scrambler edit must swallow the key.
-    static bool scramblerSwallows(const QKeyEvent* event);
-    // True for a key that one of the window's actions carries.
-    bool isWindowKey(const QKeyEvent* event) const;
 
     Session session_;
+    // Declared after the session, so it goes first; the views follow it.
+    SessionNotices notices_{session_};
     Prompts& prompts_;
     std::unique_ptr<RandomSource> random_;
     QColor lastChosenColor_ = Qt::black;
@@ -116,13 +110,10 @@ private:
     LogModel* logModel_ = nullptr;
     QPushButton* undoButton_ = nullptr;
     QPushButton* undoAllButton_ = nullptr;
-    QLineEdit* scramblerEdit_ = nullptr;
+    ScramblerEdit* scramblerEdit_ = nullptr;
     std::array<ShiftLabel*, 4> shiftLabels_{};
     std::array<QAction*, 4> shiftActions_{};
     QLabel* pointerLabel_ = nullptr;
-    // By face colour index 1..6; [0] is unused.
-    std::array<Swatch*, 7> legendSwatches_{};
-    std::array<Swatch*, 7> colourSwatches_{};
     QAction* showNumbersAction_ = nullptr;
 };
 

@@ -283,21 +283,4 @@ void NetAccessibilityNotifier::focusCurrentCell(NetView& view) {
     QAccessible::updateAccessibility(&event);
 }
 
-void nameControlsForAccessibility(QWidget* window) {
-    auto find = [window](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
-    if (QWidget* log = find("gdActs")) log->setAccessibleName(QStringLiteral("Move log"));
-    if (QWidget* picture = find("Image1")) picture->setAccessibleName(QStringLiteral("Cube picture"));
-    auto* label = window->findChild<QLabel*>(QStringLiteral("Label1"));
-    if (QWidget* edit = find("edtrandom"); label && edit) label->setBuddy(edit);
-    for (std::size_t k = 0; k < geometry::kFaceSwatches.size(); ++k) {
-        const geometry::FaceSwatch& s = geometry::kFaceSwatches[k];
-        const int face = static_cast<int>(k) + 1;
-        if (QWidget* swatch = find(s.coloursName)) {
-            swatch->setAccessibleName(QStringLiteral("Face %1 colour").arg(face));
-            swatch->setAccessibleDescription(QStringLiteral("Opens the colour dialog"));
-        }
-        if (QWidget* swatch = find(s.legendName)) swatch->setAccessibleName(QStringLiteral("Legend, face %1").arg(face));
-    }
-}
-
 }  // namespace zelvo::ui

@@ -46,13 +46,6 @@ QString cellAccessibleName(const Session& session, GridCell cell, bool showNumbe
 // net view calls it when it is built.
 void installNetAccessibility();
 
-// Names the window's controls that have no readable text of their own: the
-// move log (gdActs), the picture (Image1), the face swatches of both pages
-// (Shape1..6, shyellow1..shgray1), and makes the "Randm(type)" label (Label1)
-// the buddy of the scrambler edit (edtrandom). Call once the window's
-// controls exist.
-void nameControlsForAccessibility(QWidget* window);
-
 // Keeps the cell names that assistive technology last heard and sends the
 // events for what changed. Owned by the net view.
 class NetAccessibilityNotifier {

@@ -11,16 +11,17 @@
 #include <algorithm>
 
 #include "ui/colors.h"
-#include "ui/cubepicture.h"
 #include "ui/fonts.h"
 #include "ui/geometry.h"
+#include "ui/sessionnotices.h"
+#include "ui/theme.h"
 
 namespace zelvo::ui {
 
 namespace {
 // 0x00FFFBF0 as 0x00BBGGRR.
 const QColor kBackground(240, 251, 255);
-const QColor kGridLineColor(0xC0, 0xC0, 0xC0);
+const QColor& kGridLineColor = kSilver;
 
 // The grid in device pixels: cell i (a column or a row) starts at the device
 // pixel nearest to i * pitch * ratio from the view's corner, and its line
@@ -111,21 +112,22 @@ struct NetView::Look {
     bool focused;
 };
 
-NetView::NetView(Session& session, QWidget* parent)
-    : QWidget(parent), session_(session), shownCurrent_(session.current()), numbers_(tahoma(11)) {
+NetView::NetView(const SessionNotices& notices, QWidget* parent)
+    : QWidget(parent), session_(notices.session()), shownCurrent_(session_.current()), numbers_(tahoma(11)) {
     installNetAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Cube net"));
     setAccessibleDescription(QStringLiteral("Arrow keys move the current cell"));
-    session_.addObserver(this);
+    connect(&notices, &SessionNotices::netChanged, this, &NetView::cellsChanged);
+    connect(&notices, &SessionNotices::colorsChanged, this, &NetView::cellsChanged);
+    connect(&notices, &SessionNotices::currentCellChanged, this, &NetView::currentCellChanged);
     accessibility_.remember(*this);
 }
 
-NetView::~NetView() { session_.removeObserver(this); }
-
 void NetView::setShowNumbers(bool show) {
     showNumbers_ = show;
+    emit showNumbersChanged(show);
     update();
     accessibility_.namesMayHaveChanged(*this);
 }
@@ -142,12 +144,7 @@ std::optional<GridCell> NetView::cellAt(const QPoint& pos) {
     return GridCell{col, row};
 }
 
-void NetView::netChanged() {
-    update();
-    accessibility_.namesMayHaveChanged(*this);
-}
-
-void NetView::colorsChanged() {
+void NetView::cellsChanged() {
     update();
     accessibility_.namesMayHaveChanged(*this);
 }
@@ -176,7 +173,7 @@ void NetView::focusInEvent(QFocusEvent* event) {
 
 void NetView::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
-    update(cellRect(session_.current()).adjusted(-1, -1, 1, 1));
+    update(cellRect(shownCurrent_).adjusted(-1, -1, 1, 1));
 }
 
 void NetView::changeEvent(QEvent* event) {
@@ -186,9 +183,8 @@ void NetView::changeEvent(QEvent* event) {
 
 NetView::Look NetView::look(QPointF origin) const {
     const QPalette& pal = palette();
-    const bool light = pal.color(QPalette::Window).lightnessF() >= 0.5;
     const DeviceGrid grid(devicePixelRatioF(), origin);
-    if (light) return {kBackground, kGridLineColor, Qt::black, Qt::white, grid, hasFocus()};
+    if (!isDarkPalette(pal)) return {kBackground, kGridLineColor, Qt::black, Qt::white, grid, hasFocus()};
     return {pal.color(QPalette::Window), pal.color(QPalette::Mid), pal.color(QPalette::Highlight),
             pal.color(QPalette::HighlightedText), grid, hasFocus()};
 }
@@ -246,19 +242,18 @@ void NetView::paintCell(QPainter& painter, GridCell cell, const Look& lk) {
                             lk.focusOff);
         }
     }
-    paintSticker(cell);
+    emit stickerPainted(cell, colorValue, n, showNumbers_);
 }
 
-void NetView::paintSticker(GridCell cell) {
-    if (!picture_) return;
+void NetView::announceSticker(GridCell cell) {
     const CellCode code = session_.cell(cell.row, cell.col);
     const ColorValue colorValue = session_.faceColors()[static_cast<std::size_t>(colorIndexOf(code))];
-    picture_->paintSticker(cell.col, cell.row, colorValue, stickerNumberOf(code), showNumbers_);
+    emit stickerPainted(cell, colorValue, stickerNumberOf(code), showNumbers_);
 }
 
-void NetView::paintPicture() {
+void NetView::announceStickers() {
     for (int row = 0; row < kNetRows; ++row)
-        for (int col = 0; col < kNetCols; ++col) paintSticker({col, row});
+        for (int col = 0; col < kNetCols; ++col) announceSticker({col, row});
 }
 
 void NetView::mousePressEvent(QMouseEvent* event) {

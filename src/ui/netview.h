@@ -3,7 +3,9 @@
 // The net view: the session's net as a 6 x 8 grid of 50-pixel cells with
 // one-pixel silver lines, the sticker numbers and a frame around the current
 // cell. It paints from the session and repaints on the session's notices;
-// as it paints a cell it also fills that sticker of the cube picture.
+// as it paints a cell it announces the sticker it painted (stickerPainted),
+// which the cube picture fills: the picture follows the net only while the
+// net is drawn.
 //
 // While it has the focus, a dotted frame inside the current cell's black
 // frame shows it. Under a dark palette (Window lightness below 50 %) the
@@ -22,22 +24,19 @@
 
 namespace zelvo::ui {
 
-class CubePicture;
+class SessionNotices;
 
-class NetView : public QWidget, private SessionObserver {
+class NetView : public QWidget {
     Q_OBJECT
 public:
-    // `session` must outlive the view.
-    explicit NetView(Session& session, QWidget* parent = nullptr);
-    ~NetView() override;
+    // Follows `notices`, which with its session must outlive the view.
+    explicit NetView(const SessionNotices& notices, QWidget* parent = nullptr);
 
-    // The picture whose stickers follow the cells as they are painted.
-    void setPicture(CubePicture* picture) { picture_ = picture; }
-    // Fills every sticker of the picture as the cells show them now, as a
-    // paint of the whole view would, without painting the view.
-    void paintPicture();
+    // Announces every sticker as the cells show them now, as a paint of the
+    // whole view would, without painting the view.
+    void announceStickers();
     bool showsNumbers() const { return showNumbers_; }
-    // Repaints every cell.
+    // Repaints every cell; tells showNumbersChanged.
     void setShowNumbers(bool show);
     const Session& session() const { return session_; }
     // Makes `cell` the current cell as a click on it would (through
@@ -51,6 +50,11 @@ signals:
     // The user moved the current cell (click, drag, keys); the session has
     // not been told yet.
     void cellChosen(zelvo::GridCell cell);
+    // The cell's sticker was painted in `color`, with number `number`
+    // (0: none) shown when `showNumbers`.
+    void stickerPainted(zelvo::GridCell cell, zelvo::ColorValue color, int number, bool showNumbers);
+    // Numbers were switched on or off: every cell is painted anew.
+    void showNumbersChanged(bool show);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -63,19 +67,17 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // SessionObserver
-    void netChanged() override;
-    void colorsChanged() override;
-    void currentCellChanged() override;
+    // On the session's notices.
+    void cellsChanged();
+    void currentCellChanged();
 
     struct Look;
     // `origin`: the view's corner in the painter's device pixels.
     Look look(QPointF origin) const;
     void paintCell(QPainter& painter, GridCell cell, const Look& look);
-    void paintSticker(GridCell cell);
+    void announceSticker(GridCell cell);
 
-    Session& session_;
-    CubePicture* picture_ = nullptr;
+    const Session& session_;
     bool showNumbers_ = true;
     // The current cell as last painted, so a change repaints both cells.
     GridCell shownCurrent_;

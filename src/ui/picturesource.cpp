@@ -26,13 +26,13 @@ CubeLines cubeLineImage(qreal ratio) {
     return {image, picture.numberBox, picture.ratio};
 }
 
-QPoint CubeLines::seedPixel(int row, int col) const {
-    const zelvo::SeedPoint seed = cubegen::seedPointAt(ratio(), row, col);
+QPoint CubeLines::seedPixel(zelvo::GridCell cell) const {
+    const zelvo::SeedPoint seed = cubegen::seedPointAt(ratio(), cell.row, cell.col);
     return {seed.x, seed.y};
 }
 
-QRectF CubeLines::numberBox(int row, int col) const {
-    if (!zelvo::hasSeedPoint(row, col)) return {};
+QRectF CubeLines::numberBox(zelvo::GridCell cell) const {
+    if (!zelvo::hasSeedPoint(cell.row, cell.col)) return {};
     const qreal r = ratio();
-    return {QPointF(seedPixel(row, col)) / r, QSizeF(numberBoxPixels, numberBoxPixels) / r};
+    return {QPointF(seedPixel(cell)) / r, QSizeF(numberBoxPixels, numberBoxPixels) / r};
 }

@@ -6,9 +6,9 @@
 //
 // Use: CubeLines lines = cubeLineImage(widget->devicePixelRatioF());
 // keep lines.image as the unfilled copy; fill a sticker with
-// zelvo::floodFillBorder at lines.seedPixel(row, col) (device pixels); write
-// its number with a QPainter on the image, clipped to lines.numberBox(row,
-// col) (logical pixels: the painter scales the font by the image's ratio).
+// zelvo::floodFillBorder at lines.seedPixel(cell) (device pixels); write
+// its number with a QPainter on the image, clipped to lines.numberBox(cell)
+// (logical pixels: the painter scales the font by the image's ratio).
 // Drawn at logical (0, 0), the image covers the widget's 353 x 128 logical
 // pixels, and mouse positions stay logical.
 #pragma once
@@ -16,6 +16,8 @@
 #include <QImage>
 #include <QPoint>
 #include <QRectF>
+
+#include "model/net.h"
 
 struct CubeLines {
     // Format_RGB32, only black, white and yellow; devicePixelRatio() is the
@@ -28,13 +30,13 @@ struct CubeLines {
     qreal drawnRatio = 1;
 
     qreal ratio() const { return drawnRatio; }
-    // The pixel of image at which a fill of net cell (row, col) starts;
+    // The pixel of image at which a fill of net cell `cell` starts;
     // (0, 0) for cells outside the net.
-    QPoint seedPixel(int row, int col) const;
-    // Where net cell (row, col)'s number goes, in the image's logical
+    QPoint seedPixel(zelvo::GridCell cell) const;
+    // Where net cell `cell`'s number goes, in the image's logical
     // coordinates: top-left at the seed pixel, inside the sticker. An empty
     // rectangle for cells outside the net.
-    QRectF numberBox(int row, int col) const;
+    QRectF numberBox(zelvo::GridCell cell) const;
 };
 
 // The line drawing for a screen of device pixel ratio `ratio`; at ratio 1

@@ -3,12 +3,17 @@
 #include "ui/widgets.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include "ui/colors.h"
+#include "ui/fonts.h"
+#include "ui/sessionnotices.h"
 #include "ui/theme.h"
 
 namespace zelvo::ui {
@@ -31,17 +36,11 @@ void drawFocusFrame(QWidget* widget, QPainter& painter) {
     painter.restore();
 }
 
-// A shift label or a pressable swatch as assistive technology sees it: a
-// button whose press action does what a click does.
+// A pressable swatch as assistive technology sees it: a button whose press
+// action does what a click does.
 class CommandAccessible : public QAccessibleWidget {
 public:
     explicit CommandAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Button) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            if (auto* label = qobject_cast<QLabel*>(widget())) return label->text();
-        return QAccessibleWidget::text(t);
-    }
     QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
     void doAction(const QString& name) override {
         if (name == pressAction())
@@ -52,7 +51,7 @@ public:
 };
 
 QAccessibleInterface* commandAccessibleFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("zelvo::ui::ShiftLabel") || className == QLatin1String("zelvo::ui::Swatch")) {
+    if (className == QLatin1String("zelvo::ui::Swatch")) {
         auto* widget = qobject_cast<QWidget*>(object);
         if (widget && widget->focusPolicy() != Qt::NoFocus) return new CommandAccessible(widget);
     }
@@ -61,19 +60,35 @@ QAccessibleInterface* commandAccessibleFactory(const QString& className, QObject
 
 }  // namespace
 
+namespace {
+
+// As QLabel measures a plain text: no centring (it would round).
+QSize plainTextSize(const QWidget& widget, const QString& text, Qt::Alignment alignment, unsigned extraFlags,
+                    int margin) {
+    const unsigned flags = (QStyle::visualAlignment(widget.layoutDirection(), alignment).toInt() &
+                            ~static_cast<unsigned>(Qt::AlignVCenter | Qt::AlignHCenter)) |
+                           extraFlags;
+    const QMargins m = widget.contentsMargins();
+    const int extra = 2 * margin;
+    const QRect box = widget.fontMetrics().boundingRect(0, 0, 2000 - extra - m.left() - m.right(), 2000,
+                                                        static_cast<int>(flags), text);
+    return QSize(box.width() + extra + m.left() + m.right(), box.height() + extra + m.top() + m.bottom())
+        .expandedTo(widget.minimumSize());
+}
+
+// Black on yellow under the mouse.
+const QColor kHoverColor(255, 255, 0);
+// A shift command's text lies as a label's does.
+constexpr Qt::Alignment kShiftTextAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+
+}  // namespace
+
 QSize plainLabelSize(const QLabel& label) {
     label.ensurePolished();
-    // As QLabel measures a plain text: no centring (it would round), the
-    // mnemonic underline when a buddy takes its shortcut.
-    unsigned flags = QStyle::visualAlignment(label.layoutDirection(), label.alignment()).toInt() &
-                     ~static_cast<unsigned>(Qt::AlignVCenter | Qt::AlignHCenter);
-    if (label.buddy() && label.text().contains(QLatin1Char('&'))) flags |= Qt::TextShowMnemonic;
-    const QMargins m = label.contentsMargins();
-    const int extra = 2 * label.margin();
-    const QRect text = label.fontMetrics().boundingRect(0, 0, 2000 - extra - m.left() - m.right(), 2000,
-                                                        static_cast<int>(flags), label.text());
-    return QSize(text.width() + extra + m.left() + m.right(), text.height() + extra + m.top() + m.bottom())
-        .expandedTo(label.minimumSize());
+    // The mnemonic underline when a buddy takes its shortcut.
+    const unsigned mnemonic =
+        label.buddy() && label.text().contains(QLatin1Char('&')) ? static_cast<unsigned>(Qt::TextShowMnemonic) : 0u;
+    return plainTextSize(label, label.text(), label.alignment(), mnemonic, label.margin());
 }
 
 void installCommandAccessibility() {
@@ -83,22 +98,19 @@ void installCommandAccessibility() {
     QAccessible::installFactory(commandAccessibleFactory);
 }
 
-ShiftLabel::ShiftLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
-    // The label paints its own background, so the hover colour shows.
+ShiftLabel::ShiftLabel(const QString& text, QWidget* parent) : QAbstractButton(parent) {
+    setText(text);
+    setFont(tahoma(13));
+    // A label's colours, and its background filled, so the hover colour shows.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     setAutoFillBackground(true);
     // Tab reaches it; a click acts without taking the focus, as written.
     setFocusPolicy(Qt::TabFocus);
 }
 
-// A QLabel that takes the focus sets up a text document for its text when
-// it is polished, and measures the text with it: a costly start for two
-// words. The text is plain and painted as a plain label paints it, so it is
-// measured that way too, and the document waits for the first time the
-// label takes the focus.
 bool ShiftLabel::event(QEvent* event) {
     switch (event->type()) {
-    case QEvent::Polish:
-        return QFrame::event(event);
     case QEvent::FontChange:
     case QEvent::StyleChange:
     case QEvent::ContentsRectChange:
@@ -107,12 +119,13 @@ bool ShiftLabel::event(QEvent* event) {
     default:
         break;
     }
-    return QLabel::event(event);
+    return QAbstractButton::event(event);
 }
 
 QSize ShiftLabel::sizeHint() const {
     if (!measured_.isValid() || measuredText_ != text()) {
-        measured_ = plainLabelSize(*this);
+        ensurePolished();
+        measured_ = plainTextSize(*this, text(), kShiftTextAlignment, 0, 0);
         measuredText_ = text();
     }
     return measured_.expandedTo(minimumSize());
@@ -121,58 +134,112 @@ QSize ShiftLabel::sizeHint() const {
 QSize ShiftLabel::minimumSizeHint() const { return sizeHint(); }
 
 void ShiftLabel::keyPressEvent(QKeyEvent* event) {
-    if (isActivationKey(event) && !event->isAutoRepeat()) {
+    if (isActivationKey(event)) {
         event->accept();
-        activate();
+        if (!event->isAutoRepeat()) click();
         return;
     }
-    QLabel::keyPressEvent(event);
+    QAbstractButton::keyPressEvent(event);
 }
 
 void ShiftLabel::paintEvent(QPaintEvent*) {
-    // Plain text as a label without focus draws it (a focusable QLabel lays
-    // its text out differently), then the focus frame.
+    // Plain text as a label draws it, then the focus frame.
     QPainter painter(this);
-    style()->drawItemText(&painter, contentsRect(), static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())), palette(),
+    style()->drawItemText(&painter, contentsRect(),
+                          static_cast<int>(QStyle::visualAlignment(layoutDirection(), kShiftTextAlignment)), palette(),
                           isEnabled(), text(), foregroundRole());
     if (hasFocus()) drawFocusFrame(this, painter);
 }
 
-void ShiftLabel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) pressed_ = true;
-    releaseEndsDoubleClick_ = false;
-    QLabel::mousePressEvent(event);
-}
-
-void ShiftLabel::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = event->button() == Qt::LeftButton && pressed_ && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (releaseEndsDoubleClick_) {
-        // The second press already counted as the double-click.
-        releaseEndsDoubleClick_ = false;
+void ShiftLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
         return;
     }
-    if (click) emit clicked();
-}
-
-void ShiftLabel::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
-    releaseEndsDoubleClick_ = true;
-    pressed_ = false;
-    emit doubleClicked();
+    // The second press of a double-click acts at once; its release, with
+    // the button no longer down, does nothing more.
+    setDown(false);
+    event->accept();
+    click();
+    setDown(false);
 }
 
 void ShiftLabel::enterEvent(QEnterEvent* event) {
-    QLabel::enterEvent(event);
-    emit mouseEntered();
+    QAbstractButton::enterEvent(event);
+    showHovered(true);
 }
 
 void ShiftLabel::leaveEvent(QEvent* event) {
-    QLabel::leaveEvent(event);
-    emit mouseLeft();
+    QAbstractButton::leaveEvent(event);
+    showHovered(false);
 }
 
-Swatch::Swatch(int tag, const QColor& fill, QWidget* parent) : QWidget(parent), tag_(tag), fill_(fill) {}
+void ShiftLabel::showHovered(bool hovered) {
+    QFont bold = font();
+    bold.setBold(hovered);
+    setFont(bold);
+    adjustSize();  // the bold text keeps its whole width
+    // Black on yellow under any theme; otherwise the window's colours.
+    const QPalette& windowPalette = window()->palette();
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, hovered ? kHoverColor : windowPalette.color(QPalette::Button));
+    pal.setColor(QPalette::WindowText, hovered ? QColor(Qt::black) : windowPalette.color(QPalette::WindowText));
+    setPalette(pal);
+}
+
+ScramblerEdit::ScramblerEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+    setFrame(false);
+    setMaxLength(1);
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void ScramblerEdit::keyPressEvent(QKeyEvent* event) {
+    // Cut, copy, paste and undo arrive as control characters, which the
+    // session's rule refuses like every other character but digits and
+    // backspace; Tab and Shift+Tab move on to the next control, and keys
+    // without a character (navigation) stay the edit's.
+    const bool edits = event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Copy) ||
+                       event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Undo) ||
+                       event->matches(QKeySequence::Redo);
+    const int key = event->key();
+    const bool passes = key == Qt::Key_Backspace || key == Qt::Key_Tab || key == Qt::Key_Backtab;
+    const QString text = event->text();
+    if (edits || (!passes && !text.isEmpty() && !Session::scramblerKeyPasses(text.front().unicode()))) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+bool ScramblerEdit::isWindowKey(const QKeyEvent* event) const {
+    const QKeySequence pressed(event->keyCombination());
+    const auto actions = window()->findChildren<QAction*>();
+    return std::any_of(actions.begin(), actions.end(), [&](const QAction* action) {
+        return action->isEnabled() && action->shortcuts().contains(pressed);
+    });
+}
+
+bool ScramblerEdit::event(QEvent* event) {
+    // The window's keys work in the edit too: its own text undo and word
+    // moves give way. Every other key stays the edit's.
+    if (event->type() == QEvent::ShortcutOverride) {
+        if (isWindowKey(static_cast<QKeyEvent*>(event))) {
+            event->ignore();
+            return true;
+        }
+        event->accept();
+    }
+    return QLineEdit::event(event);
+}
+
+Swatch::Swatch(int face, const QColor& fill, QWidget* parent) : QWidget(parent), face_(face), fill_(fill) {}
+
+void Swatch::follow(const SessionNotices& notices) {
+    connect(&notices, &SessionNotices::colorsChanged, this, [this, &notices](const ColorChange& change) {
+        if (change.kind == ColorChange::Kind::OneFace && change.face != face_) return;
+        setFill(toQColor(notices.session().faceColors()[static_cast<std::size_t>(face_)]));
+    });
+}
 
 void Swatch::setPressable(bool pressable) { setFocusPolicy(pressable ? Qt::TabFocus : Qt::NoFocus); }
 
@@ -208,7 +275,7 @@ void Swatch::paintEvent(QPaintEvent*) {
 
 void Swatch::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    emit pressed(this);
+    activate();
 }
 
 }  // namespace zelvo::ui

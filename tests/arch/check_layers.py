@@ -9,6 +9,8 @@ Fails (exit 1, one line per fault) on
   - an #include "folder/..." from a folder to one it must not know: a higher
     layer, a sibling, or one that closes a circle;
   - a Qt header (#include <Q...>) below src/ui;
+  - a findChild/findChildren by object name anywhere in src/: the code holds
+    the widgets it made, and a rename would break such a look-up silently;
   - target_sources() in one folder on a target defined in another;
   - a core library (zelvo_model ... zelvo_core, zelvo_picture) linking
     anything but the libraries below it (zelvo_warnings, compile flags only,
@@ -41,6 +43,9 @@ LIBRARY = {
 BELOW_UI = set(LIBRARY)
 ANYWHERE = {"zelvo_warnings"}
 
+# findChild<T>(name) or findChildren<T>(name): any argument at all is a name
+# (or a pattern); the bare findChildren<T>() lists by type and is allowed.
+FIND_BY_NAME = re.compile(r"\bfindChild(?:ren)?\s*<[^>]*>\s*\(\s*[^)\s]")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]', re.M)
 COMMAND = re.compile(r"\b(add_library|add_executable|target_sources|target_link_libraries)\s*\(([^)]*)\)", re.S)
 KEYWORDS = {"PUBLIC", "PRIVATE", "INTERFACE", "STATIC", "SHARED", "OBJECT", "MODULE", "LINK_PUBLIC",
@@ -92,6 +97,9 @@ def main():
             faults.append(f"{path.relative_to(src)}: folder '{here}' has no place in the layers")
             continue
         text = path.read_text(encoding="utf-8", errors="replace")
+        for match in FIND_BY_NAME.finditer(text):
+            line = text.count("\n", 0, match.start()) + 1
+            faults.append(f"src/{path.relative_to(src)}:{line}: a child found by name; keep a pointer to it instead")
         for match in INCLUDE.finditer(text):
             kind, name = match.groups()
             line = text.count("\n", 0, match.start()) + 1

@@ -89,13 +89,38 @@ public:
         changedRows.append(QStringLiteral("%1-%2").arg(first).arg(last));
     }
     void logReset() override { ++resets; }
-    void colorsChanged() override { ++colorChanges; }
+    void colorsChanged(const zelvo::ColorChange&) override { ++colorChanges; }
     int netChanges = 0;
     int cellChanges = 0;
     int logChanges = 0;
     QStringList changedRows;
     int resets = 0;
     int colorChanges = 0;
+};
+
+// What a view that repaints on the session's notices can see: each kind of
+// change, in order, a run of the same notice told once ("net" for the three
+// steps of a right shift), as "net", "cell", "rows 2-3", "log reset",
+// "colours: face 4", "colours: reset" or "colours: loaded".
+class RecordingObserver : public zelvo::SessionObserver {
+public:
+    void netChanged() override { record(QStringLiteral("net")); }
+    void currentCellChanged() override { record(QStringLiteral("cell")); }
+    void logRowsChanged(int first, int last) override { record(QStringLiteral("rows %1-%2").arg(first).arg(last)); }
+    void logReset() override { record(QStringLiteral("log reset")); }
+    void colorsChanged(const zelvo::ColorChange& change) override {
+        using Kind = zelvo::ColorChange::Kind;
+        record(change.kind == Kind::OneFace ? QStringLiteral("colours: face %1").arg(change.face)
+               : change.kind == Kind::Reset ? QStringLiteral("colours: reset")
+                                            : QStringLiteral("colours: loaded"));
+    }
+    QString seen() const { return changes.join(QStringLiteral(", ")); }
+    QStringList changes;
+
+private:
+    void record(const QString& change) {
+        if (changes.isEmpty() || changes.last() != change) changes << change;
+    }
 };
 
 // Runs `f` and returns the text of the ZelvoError it threw, or "" when it

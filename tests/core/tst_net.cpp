@@ -161,7 +161,10 @@ void TestNet::ringMoveFromDefault() {
     Cube cube;
     cube.setCurrentRow(row);
     cube.setCurrentCol(col);
-    QCOMPARE(cube.applyMove(direction), repaints);
+    int taken = 0;
+    for (int i = 0; i < zelvo::ringStepsOf(direction); ++i)
+        taken += zelvo::isRowMove(direction) ? cube.stepRowLeft() : cube.stepColumnUp();
+    QCOMPARE(taken, repaints);
     QCOMPARE(netText(cube.net()), netText(expected));
 
     // Through the session, each step is announced.

@@ -13,7 +13,6 @@
 #include "session/session.h"
 
 using namespace zelvo;
-using coretest::CountingObserver;
 
 namespace {
 
@@ -94,79 +93,63 @@ private slots:
 };
 
 void TestSession::notices_data() {
-    QTest::addColumn<int>("net");     // netChanged: one per ring step
-    QTest::addColumn<int>("cell");    // currentCellChanged: row and column each
-    QTest::addColumn<QString>("rows");  // logRowsChanged ranges, in order
-    QTest::addColumn<int>("resets");  // logReset
-    QTest::addColumn<int>("colours");  // colorsChanged
+    // What a view of the session sees, in order (RecordingObserver).
+    QTest::addColumn<QString>("seen");
     QTest::addColumn<QString>("error");
 
     const QString none;
-    // Left and up are one ring step, right and down three.
-    QTest::newRow("shift left") << 1 << 0 << "1-1" << 0 << 0 << none;
-    QTest::newRow("shift right") << 3 << 0 << "1-1" << 0 << 0 << none;
-    QTest::newRow("shift up") << 1 << 0 << "1-1" << 0 << 0 << none;
-    QTest::newRow("shift down") << 3 << 0 << "1-1" << 0 << 0 << none;
-    QTest::newRow("shift after two entries") << 1 << 0 << "3-3" << 0 << 0 << none;
-    QTest::newRow("shift with a full log") << 1 << 0 << "" << 0 << 0 << none;
-    QTest::newRow("refused shift") << 0 << 0 << "" << 0 << 0 << none;
-    // Undo places the current cell (two notices), turns back (3 UP: down,
-    // three steps) and empties the row.
-    QTest::newRow("undo") << 3 << 2 << "2-2" << 0 << 0 << none;
-    QTest::newRow("undo on an empty log") << 0 << 0 << "" << 0 << 0 << none;
-    QTest::newRow("undo all") << 6 << 4 << "2-2,1-1" << 0 << 0 << none;
-    QTest::newRow("clear") << 0 << 0 << "" << 1 << 0 << none;
-    QTest::newRow("reset cube") << 1 << 0 << "" << 1 << 0 << none;
-    QTest::newRow("setCurrent") << 0 << 2 << "" << 0 << 0 << none;
+    QTest::newRow("shift left") << "net, rows 1-1" << none;
+    QTest::newRow("shift right") << "net, rows 1-1" << none;
+    QTest::newRow("shift up") << "net, rows 1-1" << none;
+    QTest::newRow("shift down") << "net, rows 1-1" << none;
+    QTest::newRow("shift after two entries") << "net, rows 3-3" << none;
+    QTest::newRow("shift with a full log") << "net" << none;
+    QTest::newRow("refused shift") << "" << none;
+    // Undo places the current cell, turns back and empties the row.
+    QTest::newRow("undo") << "cell, net, rows 2-2" << none;
+    QTest::newRow("undo on an empty log") << "" << none;
+    QTest::newRow("undo all") << "cell, net, rows 2-2, cell, net, rows 1-1" << none;
+    QTest::newRow("clear") << "log reset" << none;
+    QTest::newRow("reset cube") << "log reset, net" << none;
+    QTest::newRow("setCurrent") << "cell" << none;
     // Row first: the row is set and told before the column fails.
-    QTest::newRow("setCurrent, column out of range") << 0 << 1 << "" << 0 << 0 << "Grid index out of range";
-    // One reset and one net notice for the new log and cube, then the
-    // replay: two cell notices and one step per entry.
-    QTest::newRow("open move data text") << 3 << 4 << "" << 1 << 0 << none;
+    QTest::newRow("setCurrent, column out of range") << "cell" << "Grid index out of range";
+    // The new log and cube, then the replay: each entry placed and applied.
+    QTest::newRow("open move data text") << "log reset, net, cell, net, cell, net" << none;
     // Entry 2 cannot be placed: entries 3 and 4 leave the log.
-    QTest::newRow("open move data text, bad second entry") << 2 << 2 << "3-4" << 1 << 0 << "Grid index out of range";
-    QTest::newRow("open move data text, style file") << 0 << 0 << "" << 0 << 0 << none;
-    QTest::newRow("open style text") << 0 << 0 << "" << 0 << 1 << none;
-    QTest::newRow("open style text, move data") << 0 << 0 << "" << 0 << 0 << none;
-    QTest::newRow("open style text, eight values") << 0 << 0 << "" << 0 << 0 << "Range check error";
-    QTest::newRow("set face colour") << 0 << 0 << "" << 0 << 1 << none;
-    QTest::newRow("set face colour, index 7") << 0 << 0 << "" << 0 << 0 << "Range check error";
-    QTest::newRow("reset colours") << 0 << 0 << "" << 0 << 1 << none;
-    // Reset cube (reset, net), then group 1: cell (2, 2), 3 LT once; group 2:
-    // 3 UP twice.
-    QTest::newRow("scramble 2") << 4 << 2 << "1-1,2-2,3-3" << 1 << 0 << none;
-    QTest::newRow("scramble 0") << 0 << 0 << "" << 0 << 0 << none;
+    QTest::newRow("open move data text, bad second entry")
+        << "log reset, net, cell, net, rows 3-4" << "Grid index out of range";
+    QTest::newRow("open move data text, style file") << "" << none;
+    QTest::newRow("open style text") << "colours: loaded" << none;
+    QTest::newRow("open style text, move data") << "" << none;
+    QTest::newRow("open style text, eight values") << "" << "Range check error";
+    QTest::newRow("set face colour") << "colours: face 4" << none;
+    QTest::newRow("set face colour, index 7") << "" << "Range check error";
+    QTest::newRow("reset colours") << "colours: reset" << none;
+    // Reset cube, then group 1: cell (2, 2), 3 LT once; group 2: 3 UP twice.
+    QTest::newRow("scramble 2") << "log reset, net, cell, net, rows 1-1, net, rows 2-2, net, rows 3-3" << none;
+    QTest::newRow("scramble 0") << "" << none;
 }
 
 void TestSession::notices() {
-    QFETCH(int, net);
-    QFETCH(int, cell);
-    QFETCH(QString, rows);
-    QFETCH(int, resets);
-    QFETCH(int, colours);
+    QFETCH(QString, seen);
     QFETCH(QString, error);
 
     const auto found = commands().find(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY2(found != commands().end(), "no command for this row");
     Session session;
     found->second.prepare(session);
-    CountingObserver seen;
-    session.addObserver(&seen);
+    coretest::RecordingObserver view;
+    session.addObserver(&view);
     QCOMPARE(coretest::zelvoErrorOf([&] { found->second.run(session); }), error);
-
-    QCOMPARE(seen.netChanges, net);
-    QCOMPARE(seen.cellChanges, cell);
-    QCOMPARE(seen.changedRows.join(QLatin1Char(',')), rows);
-    QCOMPARE(seen.logChanges, static_cast<int>(seen.changedRows.size()));
-    QCOMPARE(seen.resets, resets);
-    QCOMPARE(seen.colorChanges, colours);
+    QCOMPARE(view.seen(), seen);
 }
 
 void TestSession::observersInOrderAndRemoved() {
     QStringList order;
     struct Named : SessionObserver {
         Named(QStringList& list, QString name) : list_(list), name_(std::move(name)) {}
-        void colorsChanged() override { list_ << name_; }
+        void colorsChanged(const zelvo::ColorChange&) override { list_ << name_; }
         QStringList& list_;
         QString name_;
     };

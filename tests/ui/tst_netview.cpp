@@ -304,7 +304,6 @@ void TestNetView::cellActionMakesItCurrent() {
 }
 
 void TestNetView::otherControlsNamed() {
-    zelvo::ui::nameControlsForAccessibility(w);
     auto nameOf = [this](const char* objectName) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(find(objectName));
         return iface ? iface->text(QAccessible::Name) : QString();

@@ -170,7 +170,7 @@ void TestPictureWindow::pictureAsIfPaintedAfresh() {
                 const zelvo::CellCode was = before[std::size_t(row)][std::size_t(col)];
                 const zelvo::CellCode is = w->session().cell(row, col);
                 numberOnlyChanges += zelvo::colorIndexOf(was) == zelvo::colorIndexOf(is) && was != is;
-                fresh.paintSticker(col, row, w->session().faceColors()[std::size_t(zelvo::colorIndexOf(is))],
+                fresh.paintSticker({col, row}, w->session().faceColors()[std::size_t(zelvo::colorIndexOf(is))],
                                    zelvo::stickerNumberOf(is), true);
             }
         QVERIFY2(pictureImage() == fresh.image(), qPrintable(QStringLiteral("after move %1").arg(m + 1)));

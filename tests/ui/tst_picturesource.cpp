@@ -21,6 +21,7 @@
 #include "stickercells.h"
 #include "picture/floodfill.h"
 #include "picture/seedpoints.h"
+#include "ui/colors.h"
 #include "ui/cubepicture.h"
 #include "ui/fonts.h"
 #include "ui/numbertext.h"
@@ -130,51 +131,40 @@ void TestPictureSource::ratioOneIsTheCommittedBitmap() {
     QCOMPARE(lines.numberBoxPixels, zelvo::kNumberBox);
     for (const Cell cell : netCells()) {
         const auto seed = zelvo::SeedPoints[std::size_t(cell.row)][std::size_t(cell.col)];
-        QCOMPARE(lines.seedPixel(cell.row, cell.col), QPoint(seed.x, seed.y));
-        QCOMPARE(lines.numberBox(cell.row, cell.col), QRectF(seed.x, seed.y, zelvo::kNumberBox, zelvo::kNumberBox));
+        QCOMPARE(lines.seedPixel({cell.col, cell.row}), QPoint(seed.x, seed.y));
+        QCOMPARE(lines.numberBox({cell.col, cell.row}), QRectF(seed.x, seed.y, zelvo::kNumberBox, zelvo::kNumberBox));
     }
 }
 
 void TestPictureSource::cellsOutsideTheNet() {
     const CubeLines lines = cubeLineImage(1.5);
     for (const Cell cell : {Cell{0, 0}, Cell{1, 5}, Cell{7, 4}, Cell{-1, 2}, Cell{8, 2}, Cell{2, 6}}) {
-        QCOMPARE(lines.seedPixel(cell.row, cell.col), QPoint(0, 0));
-        QVERIFY2(lines.numberBox(cell.row, cell.col).isEmpty(), qPrintable(cellText(cell)));
+        QCOMPARE(lines.seedPixel({cell.col, cell.row}), QPoint(0, 0));
+        QVERIFY2(lines.numberBox({cell.col, cell.row}).isEmpty(), qPrintable(cellText(cell)));
     }
 }
 
 void TestPictureSource::paintingAsTheWindowDoes() {
-    // Fill every sticker in its colour from its seed pixel, then write its
-    // number (1 to 4) as the window does. The lines stay whole, each sticker
-    // is its colour throughout, and each number is crisp digit ink inside its
-    // own box on its own sticker.
+    // The window's picture fills every sticker in its colour from its seed
+    // pixel, then writes its number (1 to 4). The lines stay whole, each
+    // sticker is its colour throughout, and each number is crisp digit ink
+    // inside its own box on its own sticker.
     QFETCH(double, ratio);
     const CubeLines lines = cubeLineImage(ratio);
-    QImage image = lines.image;
-    for (const Cell cell : netCells()) fill(image, lines.seedPixel(cell.row, cell.col), faceColour(cell));
-    const QImage filled = image;
-
-    {
-        // Logical coordinates, which need not be whole: the seed pixel at
-        // ratio 1.25 may lie at 44.8.
-        QPainter painter(&image);
-        painter.setFont(numberFont());
-        const QFontMetricsF metrics(painter.font(), &image);
-        for (const Cell cell : netCells()) {
-            const QRectF box = lines.numberBox(cell.row, cell.col);
-            const QString text = QString::number(1 + (cell.row + cell.col) % 4);
-            painter.setClipRect(box);
-            painter.fillRect(QRectF(box.topLeft(), QSizeF(metrics.horizontalAdvance(text), metrics.height())),
-                             QColor(faceColour(cell)));
-            painter.setPen(QColor(kInk));
-            painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
-        }
-    }
+    zelvo::ui::CubePicture picture;
+    picture.load(ratio);
+    QCOMPARE(picture.image(), lines.image);
+    auto valueOf = [](Cell cell) { return zelvo::ui::toColorValue(QColor::fromRgb(faceColour(cell))); };
+    for (const Cell cell : netCells()) picture.paintSticker({cell.col, cell.row}, valueOf(cell), 0, false);
+    const QImage filled = picture.image();
+    for (const Cell cell : netCells())
+        picture.paintSticker({cell.col, cell.row}, valueOf(cell), 1 + (cell.row + cell.col) % 4, true);
+    const QImage image = picture.image();
 
     for (const Cell cell : netCells()) {
-        const QRect box = devicePixels(lines.numberBox(cell.row, cell.col), ratio);
+        const QRect box = devicePixels(lines.numberBox({cell.col, cell.row}), ratio);
         QCOMPARE(box.width(), lines.numberBoxPixels);
-        QVERIFY(box.topLeft() == lines.seedPixel(cell.row, cell.col));
+        QVERIFY(box.topLeft() == lines.seedPixel({cell.col, cell.row}));
         int ink = 0;
         for (int y = box.top(); y <= box.bottom(); ++y) {
             for (int x = box.left(); x <= box.right(); ++x) {
@@ -192,7 +182,7 @@ void TestPictureSource::paintingAsTheWindowDoes() {
     // Outside the number boxes the text changed nothing; no white is left
     // inside the drawings' stickers and every line pixel is still black.
     std::vector<QRect> boxes;
-    for (const Cell cell : netCells()) boxes.push_back(devicePixels(lines.numberBox(cell.row, cell.col), ratio));
+    for (const Cell cell : netCells()) boxes.push_back(devicePixels(lines.numberBox({cell.col, cell.row}), ratio));
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const bool inBox = std::any_of(boxes.begin(), boxes.end(), [x, y](const QRect& b) { return b.contains(x, y); });
@@ -211,7 +201,7 @@ void TestPictureSource::widgetShowsTheImagePixelForPixel() {
     if (!factor.isEmpty()) QCOMPARE(ratio, factor.toDouble());
 
     CubeLines lines = cubeLineImage(ratio);
-    for (const Cell cell : netCells()) fill(lines.image, lines.seedPixel(cell.row, cell.col), faceColour(cell));
+    for (const Cell cell : netCells()) fill(lines.image, lines.seedPixel({cell.col, cell.row}), faceColour(cell));
     PictureWidget widget(lines.image);
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
@@ -241,9 +231,8 @@ std::unique_ptr<zelvo::ui::CubePicture> filledPicture() {
     picture->load();
     for (const Cell cell : netCells()) {
         const QRgb rgb = cell.row == 2 && cell.col == 2 ? 0xFFFFFFu : faceColour(cell) & 0xFFFFFFu;
-        // Colour values are 0x00BBGGRR.
-        const auto value = static_cast<zelvo::ColorValue>(qBlue(rgb) << 16 | qGreen(rgb) << 8 | qRed(rgb));
-        picture->paintSticker(cell.col, cell.row, value, 1 + (cell.row + cell.col) % 4, true);
+        const zelvo::ColorValue value = zelvo::ui::toColorValue(QColor::fromRgb(rgb));
+        picture->paintSticker({cell.col, cell.row}, value, 1 + (cell.row + cell.col) % 4, true);
     }
     return picture;
 }
@@ -280,7 +269,7 @@ void TestPictureSource::pictureShowsItsImagePixelForPixel() {
         }
     }
     // The white sticker shows the background too.
-    const QPoint white = cubeLineImage(image.devicePixelRatio()).seedPixel(2, 2) + QPoint(1, 1);
+    const QPoint white = cubeLineImage(image.devicePixelRatio()).seedPixel({2, 2}) + QPoint(1, 1);
     QCOMPARE(shown.pixel(white), kBackground);
     QVERIFY(behind > shown.width() * shown.height() / 4);
 }

@@ -164,9 +164,9 @@ void TestWindow::layoutAsWritten() {
     QVERIFY2(widget, qPrintable(name));
     QCOMPARE(widget->pos(), rect.topLeft());
     // Labels may grow to show their whole text in the substitute font.
-    if (qobject_cast<QLabel*>(widget)) {
+    if (qobject_cast<QLabel*>(widget) || qobject_cast<ShiftLabel*>(widget)) {
         QVERIFY(widget->width() >= rect.width() && widget->height() >= rect.height());
-        QCOMPARE(qobject_cast<QLabel*>(widget)->text(), text);
+        QCOMPARE(widget->property("text").toString(), text);
     } else {
         QCOMPARE(widget->size(), rect.size());
     }
@@ -593,13 +593,13 @@ void TestWindow::labelsSizedAsQtSizesThem() {
     // which takes the focus, in its plain and its bold font.
     QFETCH(QString, name);
     QFETCH(bool, hovered);
-    auto* placed = find<QLabel>(qPrintable(name));
+    auto* placed = find<QWidget>(qPrintable(name));
     if (hovered) {
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), placed->mapToGlobal(QPointF(5, 5)));
         QApplication::sendEvent(placed, &enter);
         QVERIFY(placed->font().bold());
     }
-    QLabel plain(placed->text());
+    QLabel plain(placed->property("text").toString());
     plain.setFont(placed->font());
     plain.setMinimumSize(placed->minimumSize());
     QCOMPARE(plain.focusPolicy(), Qt::NoFocus);
