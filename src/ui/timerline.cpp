@@ -42,7 +42,6 @@ TimerLine::TimerLine(const GameTimer* timer, QWidget* parent) : QWidget(parent),
     tick_ = new QTimer(this);
     tick_->setInterval(kTickMs);
     connect(tick_, &QTimer::timeout, this, &TimerLine::refresh);
-    tick_->start();
     refresh();
 }
 
@@ -52,11 +51,17 @@ void TimerLine::setTimer(const GameTimer* timer) {
 }
 
 void TimerLine::refresh() {
+    // Started and not finished: it ticks again after a dialog closes.
+    const bool running = timer_ && timer_->started() && !timer_->finished();
+    if (running && !tick_->isActive()) tick_->start();
+    if (!running) tick_->stop();
     const QString text = timerLineText(timer_ ? timer_->elapsedMs() : 0);
     if (text == text_) return;
     text_ = text;
     update();  // repaint only: no accessibility event
 }
+
+bool TimerLine::ticking() const { return tick_->isActive(); }
 
 QSize TimerLine::sizeHint() const {
     const QFontMetrics m = fontMetrics();

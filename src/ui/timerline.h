@@ -30,8 +30,10 @@ public:
 
     // "Time: 1:05.3" as shown now.
     QString text() const { return text_; }
-    // Reads the timer again (the line does so itself every 100 ms).
+    // Reads the timer again and keeps reading it every 100 ms while it
+    // runs: call after each of the game's events. Idle otherwise.
     void refresh();
+    bool ticking() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

@@ -71,8 +71,11 @@ void TestTimerLine::ticksWithoutAccessibilityEvents() {
     }
     QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
     QCOMPARE(line.text(), QString("Time: 0:00.0"));
+    QVERIFY(!line.ticking());  // idle until the game's first move
     now = 500;
     timer.move();
+    line.refresh();
+    QVERIFY(line.ticking());
 
     g_watched = &window;
     g_events = 0;
@@ -101,6 +104,7 @@ void TestTimerLine::ticksWithoutAccessibilityEvents() {
     now = 9000;
     line.refresh();
     QCOMPARE(line.text(), QString("Time: 0:02.0"));
+    QVERIFY(!line.ticking());
 }
 
 void TestTimerLine::modalDialogsPauseTheTimer() {
