@@ -157,6 +157,7 @@ private slots:
 private:
     reference::EvenCells cells_;
     std::unique_ptr<CountingBall> ball_;
+    std::vector<Key> outerInverses_;  // of ball_->outer(), in its order
 };
 
 void TestAllSolutions::initTestCase() {
@@ -164,6 +165,8 @@ void TestAllSolutions::initTestCase() {
     ball_ = std::make_unique<CountingBall>(cells_);
     QCOMPARE(ball_->size(), std::size_t{3024324});
     QCOMPARE(ball_->outer().size(), std::size_t{2331816});
+    outerInverses_.reserve(ball_->outer().size());
+    for (const Key x : ball_->outer()) outerInverses_.push_back(inverse(x));
 }
 
 // Four nets at each distance 1..8 from random move sequences, each with the
@@ -227,9 +230,10 @@ void TestAllSolutions::countsMatchSearchEighteenOut() {
     QFETCH(Net, net);
     const Key wanted = inverse(*cells_.key(net));  // S_w of every solution w
     std::uint64_t expected = 0;
-    for (const Key x : ball_->outer()) {
-        const auto [d, rest] = ball_->at(compose(inverse(x), wanted));
-        if (d == kBallRadius) expected += ball_->at(x).second * rest;
+    const std::vector<Key>& outer = ball_->outer();
+    for (std::size_t i = 0; i < outer.size(); ++i) {
+        const auto [d, rest] = ball_->at(compose(outerInverses_[i], wanted));
+        if (d == kBallRadius) expected += ball_->at(outer[i]).second * rest;
     }
     QVERIFY(expected > 0);
 
