@@ -12,7 +12,7 @@ PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
           clang libclang-rt-14-dev libbenchmark-dev valgrind
           desktop-file-utils appstream shared-mime-info libfile-mimeinfo-perl
           libglib2.0-bin dpkg-dev file xdg-utils lintian reuse man-db
-          at-spi2-core dbus-x11 python3-pyatspi
+          at-spi2-core dbus-x11 python3-pyatspi orca speech-dispatcher
           libx11-dev libxdamage-dev libxfixes-dev)
 
 as_root() {

@@ -7,6 +7,7 @@
 #include "ui/appsetup.h"
 #include "ui/commandline.h"
 #include "ui/mainwindow.h"
+#include "ui/openfile.h"
 #include "ui/prompts.h"
 
 int main(int argc, char* argv[]) {
@@ -24,8 +25,10 @@ int main(int argc, char* argv[]) {
     zelvo::ui::setupApplication(app);
     // Read again without the options the window system took (those of its
     // platform only: under another platform than X11, "-display" is an error).
-    const CommandLine line = zelvo::ui::parseCommandLine(QApplication::arguments());
+    CommandLine line = zelvo::ui::parseCommandLine(QApplication::arguments());
     if (line.action != CommandLine::Action::Run) return zelvo::ui::printCommandLineAnswer(line);
+    // The file's name with its bytes as given, even where they are not UTF-8.
+    if (line.file) line.file = zelvo::ui::fileArgument(argc, argv, *line.file);
 
     zelvo::ui::QtPrompts prompts;
     zelvo::ui::MainWindow window(prompts);

@@ -55,7 +55,9 @@ void streamText(std::string_view text, LineStream& stream, std::size_t chunk = 6
 
 // Opens a regular file (or a link to one) without ever waiting for another
 // process, and feeds it to `stream` until the stream wants no more or the
-// file ends, then finishes the stream. Memory does not grow with the file.
+// file ends, then finishes the stream. A read is bounded: it ends after
+// 16 kB, at a line longer than 1 kB, or after half a second (a file that
+// never ends), and what was read by then counts as the whole file.
 // Throws ZelvoError "Cannot open file \"<full path>\". <reason>", the reason
 // "Not a regular file" for a FIFO, device or socket.
 void readFileLines(const std::filesystem::path& path, LineStream& stream);
@@ -78,13 +80,18 @@ std::string keptOfText(std::string_view text, std::size_t chunk) {
 }
 
 // Writes `bytes` as the file's whole content. Only a regular file or a new
-// name is written; a symbolic link is followed (a dangling one gets its
-// target created) and kept. The file is replaced atomically (temporary file
-// in the same folder, then a rename, keeping the mode), so the previous file
-// survives a failed write; only where the folder refuses that but the file
-// itself may be written is it rewritten in place. Temporary files that
-// earlier, killed saves of the same target left behind are removed. Throws
-// ZelvoError "Cannot create file \"<full path>\". <reason>".
+// name is written. A symbolic link is followed by the kernel, so its link
+// protections apply, and by the same rule here: a link in a sticky,
+// world-writable folder is followed only when it belongs to the saving user
+// or to the folder's owner. A dangling link gets its target created where
+// the kernel creates it; the link stays. The file is replaced atomically
+// (a temporary file in the same folder, then a rename, keeping mode, owner
+// and group), so the previous file survives a failed write. It is rewritten
+// in place instead where the folder refuses the temporary file or the
+// rename, where the user may not give the new file the old one's owner or
+// group, and where the file has more than one hard link. Temporary files
+// that earlier, killed saves of the same target left behind are removed.
+// Throws ZelvoError "Cannot create file \"<full path>\". <reason>".
 void writeFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace zelvo

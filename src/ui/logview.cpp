@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/logview.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QPainter>
 #include <QProxyStyle>
@@ -98,8 +99,15 @@ int LogModel::rowCount(const QModelIndex& parent) const { return parent.isValid(
 int LogModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kLogCols; }
 
 QVariant LogModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || role != Qt::DisplayRole) return {};
-    return QString::fromStdString(session_.logCell(index.row() + 1, index.column()));
+    if (!index.isValid()) return {};
+    const int row = index.row() + 1;
+    // Assistive technology hears the first cell as "Entry 2", then the index
+    // and the direction cells ("Entry 2. 4. DN."), or an empty row as
+    // "Entry 3: empty".
+    if (role == Qt::AccessibleTextRole && index.column() == 0)
+        return session_.hasEntry(row) ? tr("Entry %1").arg(row) : tr("Entry %1: empty").arg(row);
+    if (role != Qt::DisplayRole) return {};
+    return QString::fromStdString(session_.logCell(row, index.column()));
 }
 
 QVariant LogModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -169,6 +177,29 @@ void LogView::setModel(QAbstractItemModel* model) {
     QTableView::setModel(model);
     for (int c = 0; c < kLogCols; ++c) setColumnWidth(c, kLogColumnWidths[static_cast<std::size_t>(c)] + 1);
     if (auto* log = qobject_cast<LogModel*>(model)) connect(log, &LogModel::restarted, this, &QTableView::scrollToTop);
+}
+
+}  // namespace zelvo::ui
+
+namespace zelvo::ui {
+
+void LogView::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    // Qt tells of the current cell before the focus event of the view that
+    // follows this handler, so a screen reader would stop at the table.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!QAccessible::isActive() || !hasFocus() || !currentIndex().isValid()) return;
+            QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+            QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+            QAccessibleInterface* cell = cells ? cells->cellAt(currentIndex().row(), currentIndex().column()) : nullptr;
+            if (!cell) return;
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(table->indexOfChild(cell));
+            QAccessible::updateAccessibility(&focus);
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace zelvo::ui

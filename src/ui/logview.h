@@ -43,6 +43,10 @@ public:
     explicit LogView(QWidget* parent = nullptr);
     // Also sets the column widths, and shows row 1 whenever the log restarts.
     void setModel(QAbstractItemModel* model) override;
+
+protected:
+    // Assistive technology hears the current cell after the table itself.
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 }  // namespace zelvo::ui

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -20,7 +21,9 @@
 
 #include "session/solvecommands.h"
 #include "solver/sampler.h"
+#include "ui/announcer.h"
 #include "ui/colors.h"
+#include "ui/commandsummary.h"
 #include "ui/cubepicture.h"
 #include "ui/fonts.h"
 #include "ui/geometry.h"
@@ -35,9 +38,7 @@ namespace zelvo::ui {
 
 namespace {
 
-std::filesystem::path toPath(const QString& fileName) {
-    return std::filesystem::path(QFile::encodeName(fileName).toStdString());
-}
+std::filesystem::path toPath(const QString& fileName) { return nativePath(fileName); }
 
 template <typename W>
 W* named(W* widget, const char* objectName) {
@@ -103,6 +104,8 @@ MainWindow::~MainWindow() = default;
 void MainWindow::createPages() {
     auto* central = named(new QWidget(this), "client");
     setCentralWidget(central);
+    announcer_ = named(new Announcer(central), "announcer");
+    summary_ = new CommandSummary(session_, this);
 
     tabs_ = placed(new QTabWidget(central), "PageControl1", geometry::kTabs);
     tabs_->setTabPosition(QTabWidget::West);
@@ -283,6 +286,8 @@ void MainWindow::createWindowKeys() {
         shiftActions_[i] = action;
         shiftLabels_[i]->setToolTip(shiftLabels_[i]->text() + QStringLiteral(" (") +
                                     action->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
+        // Said after the name: the key alone, not the name again.
+        shiftLabels_[i]->setAccessibleDescription(action->shortcut().toString(QKeySequence::NativeText));
     }
     auto* quit = named(new QAction(QStringLiteral("Close"), this), "actClose");
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -299,21 +304,12 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (placed_) return;
     placed_ = true;
-    // The outer size with whatever frame the window manager gives, centred
-    // on the screen.
+    // The outer size with whatever frame the window manager gives.
     const QSize outer = geometry::kOuterSize;
     const QSize frameExtra = frameGeometry().size() - QMainWindow::geometry().size();
     resize(outer - frameExtra);
-    if (const auto place = rememberedPlace(outer, frameExtra.height() - (frameExtra.width() / 2))) {
-        move(*place);  // where it was last closed
-    } else if (const QScreen* s = screen()) {
-        const QRect area = s->availableGeometry();
-        QPoint topLeft = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
-        // A window larger than the screen keeps its title and menu bar on it.
-        topLeft.setX(std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - outer.width())));
-        topLeft.setY(std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - outer.height())));
-        move(topLeft);
-    }
+    // Where it was last closed while most of it lies on a screen there.
+    move(initialWindowPlace(outer, frameExtra.height() - (frameExtra.width() / 2), screen()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -322,15 +318,22 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (droppedZelvoFile(event->mimeData())) event->acceptProposedAction();
+    // Any files are let in, so that a drop this window cannot open says why.
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
-    const auto fileName = droppedZelvoFile(event->mimeData());
-    if (!fileName) return;
+    const Drop drop = droppedZelvoFile(event->mimeData());
+    if (!drop.file) {
+        event->ignore();
+        if (drop.refusal.isEmpty()) return;
+        // Said once the drop has ended: the message is modal.
+        QTimer::singleShot(0, this, [this, why = drop.refusal] { prompts_.message(this, why); });
+        return;
+    }
     event->acceptProposedAction();
     // Opened once the drop has ended: its messages are modal.
-    QTimer::singleShot(0, this, [this, path = *fileName] { openFile(path); });
+    QTimer::singleShot(0, this, [this, path = *drop.file] { openFile(path); });
 }
 
 // --- Guards and messages -------------------------------------------------------------
@@ -339,14 +342,24 @@ void MainWindow::guarded(const std::function<void()>& command) {
     try {
         command();
     } catch (const std::exception& e) {
+        summary_->noteMessage();
         prompts_.error(this, QString::fromLocal8Bit(e.what()));
     } catch (...) {
+        summary_->noteMessage();
         prompts_.error(this, QStringLiteral("Unknown error"));
     }
 }
 
+void MainWindow::summarised(const QString& title, CommandSummary::Kind kind, const std::function<void()>& command) {
+    summary_->begin(title, kind);
+    guarded(command);
+    announcer_->announce(summary_->end());
+}
+
 void MainWindow::showMessage(const Message& message) {
-    if (message) prompts_.message(this, QString::fromStdString(*message));
+    if (!message) return;
+    summary_->noteMessage();
+    prompts_.message(this, QString::fromStdString(*message));
 }
 
 // --- The cube ----------------------------------------------------------------------------
@@ -356,7 +369,15 @@ void MainWindow::chooseCell(GridCell cell) {
 }
 
 void MainWindow::shift(MoveDirection direction) {
-    guarded([&] { showMessage(session_.shift(direction)); });
+    const GridCell at = session_.current();
+    QString title;
+    switch (direction) {
+        case MoveDirection::Left: title = tr("Shift Lt, row %1").arg(at.row + 1); break;
+        case MoveDirection::Right: title = tr("Shift Rt, row %1").arg(at.row + 1); break;
+        case MoveDirection::Up: title = tr("Shift Up, column %1").arg(at.col + 1); break;
+        case MoveDirection::Down: title = tr("Shift Dn, column %1").arg(at.col + 1); break;
+    }
+    summarised(title, CommandSummary::Kind::Shift, [&] { showMessage(session_.shift(direction)); });
 }
 
 void MainWindow::shiftLeft() { shift(MoveDirection::Left); }
@@ -365,31 +386,36 @@ void MainWindow::shiftUp() { shift(MoveDirection::Up); }
 void MainWindow::shiftDown() { shift(MoveDirection::Down); }
 
 void MainWindow::resetCube() {
-    guarded([&] { session_.resetCube(); });
+    summarised(tr("Reset cube"), CommandSummary::Kind::Other, [&] { session_.resetCube(); });
 }
 
 // --- Move log ----------------------------------------------------------------------------
 
 void MainWindow::undoLast() {
-    guarded([&] { session_.undoLast(); });
+    summarised(tr("Undo last"), CommandSummary::Kind::Undo, [&] { session_.undoLast(); });
 }
 
 void MainWindow::undoAll() {
-    guarded([&] { session_.undoAll(); });
+    summarised(tr("Undo all"), CommandSummary::Kind::Undo, [&] { session_.undoAll(); });
 }
 
 void MainWindow::redo() {
-    guarded([&] { session_.redo(); });
+    summarised(tr("Redo"), CommandSummary::Kind::Redo, [&] { session_.redo(); });
 }
 
 void MainWindow::clearLog() {
-    guarded([&] { session_.clearMoveLog(); });
+    summarised(tr("Clear"), CommandSummary::Kind::Other, [&] { session_.clearMoveLog(); });
 }
 
 // --- Scrambler ---------------------------------------------------------------------------
 
 void MainWindow::scramble(const QString& text) {
-    guarded([&] { session_.scrambleFromText(text.toStdString(), *random_); });
+    const auto run = [&] { session_.scrambleFromText(text.toStdString(), *random_); };
+    // An empty edit or a 0 scrambles nothing, and says nothing.
+    if (text.isEmpty() || text == QLatin1String("0"))
+        guarded(run);
+    else
+        summarised(tr("Scramble %1").arg(text), CommandSummary::Kind::Other, run);
 }
 
 // --- Picture -----------------------------------------------------------------------------
@@ -424,7 +450,7 @@ void MainWindow::openMoveData() {
 }
 
 void MainWindow::openMoveDataFile(const QString& fileName) {
-    guarded([&] {
+    summarised(tr("Open Zelvo Data"), CommandSummary::Kind::Other, [&] {
         showMessage(session_.openMoveData(toPath(fileName)));
         rememberFolderOf(fileName);
     });
@@ -463,11 +489,11 @@ void MainWindow::openFile(const QString& fileName) {
 // --- Solver ------------------------------------------------------------------------------
 
 void MainWindow::solveCube() {
-    guarded([&] { showMessage(zelvo::solveCube(session_)); });
+    summarised(tr("Solve cube"), CommandSummary::Kind::Other, [&] { showMessage(zelvo::solveCube(session_)); });
 }
 
 void MainWindow::showHint() {
-    guarded([&] { showMessage(hintMove(session_)); });
+    summarised(tr("Hint"), CommandSummary::Kind::Other, [&] { showMessage(hintMove(session_)); });
 }
 
 void MainWindow::showSolution() {
@@ -475,14 +501,17 @@ void MainWindow::showSolution() {
 }
 
 void MainWindow::randomPosition() {
-    guarded([&] { zelvo::randomPosition(session_, *random_); });
+    summarised(tr("Random position"), CommandSummary::Kind::Other,
+               [&] { zelvo::randomPosition(session_, *random_); });
 }
 
 void MainWindow::randomPositionAtDistance() {
     guarded([&] {
         const auto distance =
             prompts_.askNumber(this, QStringLiteral("Moves from the start (1 to %1):").arg(kMaxDistance), 1, kMaxDistance);
-        if (distance) zelvo::randomPositionAtDistance(session_, *distance, *random_);
+        if (distance)
+            summarised(tr("Random position at distance %1").arg(*distance), CommandSummary::Kind::Other,
+                       [&] { zelvo::randomPositionAtDistance(session_, *distance, *random_); });
     });
 }
 

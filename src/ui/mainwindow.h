@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "session/session.h"
+#include "ui/commandsummary.h"
 #include "ui/sessionnotices.h"
 
 class QAction;
@@ -22,6 +23,7 @@ class QTabWidget;
 
 namespace zelvo::ui {
 
+class Announcer;
 class CubePicture;
 class LogModel;
 class LogView;
@@ -46,6 +48,13 @@ public:
     // file (first character "z") as "Open Zelvo Style", anything else as
     // "Open Zelvo Data". For the command line and drops.
     void openFile(const QString& fileName);
+
+    // Every command that changes the cube or the log ends with one spoken
+    // summary. A view that has its own words for what a command did adds a
+    // contributor to the summary; anything else to be heard goes through
+    // the announcer.
+    CommandSummary& commandSummary() { return *summary_; }
+    Announcer& announcer() { return *announcer_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -90,6 +99,9 @@ private:
     void createWindowKeys();
     // Runs a command; an error ends it and is shown in the error box.
     void guarded(const std::function<void()>& command);
+    // A guarded command that changes the cube or the log: its summary is
+    // announced when it ends.
+    void summarised(const QString& title, CommandSummary::Kind kind, const std::function<void()>& command);
     void showMessage(const Message& message);
     void shift(MoveDirection direction);
     void openMoveDataFile(const QString& fileName);
@@ -103,6 +115,8 @@ private:
     QColor lastChosenColor_ = Qt::black;
     bool placed_ = false;
 
+    Announcer* announcer_ = nullptr;
+    CommandSummary* summary_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     CubePicture* picture_ = nullptr;
     NetView* netView_ = nullptr;

@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -49,9 +51,8 @@ public:
     QString text(QAccessible::Text t) const override {
         if (!view_) return {};
         switch (t) {
+            // The row and column are the table's to say.
             case QAccessible::Name: return cellAccessibleName(view_->session(), cell_, view_->showsNumbers());
-            case QAccessible::Description:
-                return QStringLiteral("Row %1, column %2").arg(cell_.row + 1).arg(cell_.col + 1);
             default: return {};
         }
     }
@@ -175,6 +176,28 @@ private:
     mutable std::array<QAccessible::Id, kCellCount> cellIds_{};
 };
 
+// The pages' stack inside a tab widget: Qt calls it a layered pane, which a
+// screen reader says each time the focus enters a page. It is the shown
+// page, named as its tab is.
+class PageStackAccessible : public QAccessibleWidget {
+public:
+    explicit PageStackAccessible(QStackedWidget* stack) : QAccessibleWidget(stack, QAccessible::Client) {}
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        auto* tabs = qobject_cast<QTabWidget*>(widget()->parentWidget());
+        return tabs && tabs->currentIndex() >= 0 ? tabs->tabText(tabs->currentIndex()).remove(QLatin1Char('&'))
+                                                 : QString();
+    }
+};
+
+QAccessibleInterface* pageStackFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("QStackedWidget"))
+        if (auto* stack = qobject_cast<QStackedWidget*>(object);
+            stack && qobject_cast<QTabWidget*>(stack->parentWidget()))
+            return new PageStackAccessible(stack);
+    return nullptr;
+}
+
 QAccessibleInterface* netViewFactory(const QString& className, QObject* object) {
     if (className == QLatin1String(NetView::staticMetaObject.className()))
         if (auto* view = qobject_cast<NetView*>(object)) return new NetTableAccessible(view);
@@ -188,7 +211,7 @@ QString colorName(ColorValue value) {
         ColorValue value;
         const char* name;
     };
-    static constexpr std::array<Named, 7> kNames{{
+    static constexpr std::array<Named, 8> kNames{{
         {0x00FFFF, "yellow"},
         {0x0000FF, "red"},
         {0xFF0000, "blue"},
@@ -196,6 +219,7 @@ QString colorName(ColorValue value) {
         {0x008000, "green"},
         {0xA0A0A0, "grey"},
         {0xFFFFFF, "white"},
+        {0xC0C0C0, "silver"},  // the sixth swatches' first fill
     }};
     const ColorValue rgb = value & 0xFFFFFF;
     for (const Named& n : kNames)
@@ -223,6 +247,7 @@ QString cellAccessibleName(const Session& session, GridCell cell, bool showNumbe
 void installNetAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(netViewFactory);
+        QAccessible::installFactory(pageStackFactory);
         return true;
     }();
     (void)installed;
@@ -249,11 +274,26 @@ void NetAccessibilityNotifier::namesMayHaveChanged(NetView& view) {
         names_.clear();
         return;
     }
+    if (namesPending_) return;
+    namesPending_ = true;
+    QMetaObject::invokeMethod(
+        &view,
+        [this, &view] {
+            namesPending_ = false;
+            sendNameChanges(view);
+        },
+        Qt::QueuedConnection);
+}
+
+void NetAccessibilityNotifier::sendNameChanges(NetView& view) {
+    if (!QAccessible::isActive()) {
+        names_.clear();
+        return;
+    }
     std::vector<QString> now = namesOf(view);
     // Nothing heard yet: every cell is news.
     const bool first = names_.size() != now.size();
     int top = kNetRows, bottom = -1, left = kNetCols, right = -1;
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&view);
     for (int i = 0; i < kCellCount; ++i) {
         if (!first && names_[static_cast<std::size_t>(i)] == now[static_cast<std::size_t>(i)]) continue;
         const GridCell c = cellOfIndex(i);
@@ -261,10 +301,6 @@ void NetAccessibilityNotifier::namesMayHaveChanged(NetView& view) {
         bottom = std::max(bottom, c.row);
         left = std::min(left, c.col);
         right = std::max(right, c.col);
-        if (QAccessibleInterface* cell = table ? table->child(i) : nullptr) {
-            QAccessibleEvent event(cell, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&event);
-        }
     }
     names_ = std::move(now);
     if (bottom < 0) return;
@@ -277,10 +313,18 @@ void NetAccessibilityNotifier::namesMayHaveChanged(NetView& view) {
 }
 
 void NetAccessibilityNotifier::focusCurrentCell(NetView& view) {
-    if (!QAccessible::isActive() || !view.hasFocus()) return;
-    QAccessibleEvent event(&view, QAccessible::Focus);
-    event.setChild(indexOfCell(view.session().current()));
-    QAccessible::updateAccessibility(&event);
+    if (!QAccessible::isActive() || focusPending_) return;
+    focusPending_ = true;
+    QMetaObject::invokeMethod(
+        &view,
+        [this, &view] {
+            focusPending_ = false;
+            if (!QAccessible::isActive() || !view.hasFocus()) return;
+            QAccessibleEvent event(&view, QAccessible::Focus);
+            event.setChild(indexOfCell(view.session().current()));
+            QAccessible::updateAccessibility(&event);
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace zelvo::ui

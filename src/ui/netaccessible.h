@@ -14,10 +14,10 @@
 //   "..., current"            appended for the current cell
 //
 // The current cell is the table's selected cell and, while the view has the
-// focus, its focused cell. Changes reach screen readers as a NameChanged
-// event per changed cell and one TableModelChanged (DataChanged) event over
-// the rows and columns that changed; a new current cell sends a Focus event
-// for that cell while the view has the focus.
+// focus, its focused cell. Changes reach assistive technology as one
+// TableModelChanged (DataChanged) event over the rows and columns that
+// changed; a new current cell sends a Focus event for that cell while the
+// view has the focus.
 #pragma once
 
 #include <QString>
@@ -36,7 +36,8 @@ namespace zelvo::ui {
 class NetView;
 
 // "yellow", "red", "blue", "maroon", "green", "grey", "white" for the seven
-// start colours (0x00BBGGRR, low 24 bits); any other as "#RRGGBB".
+// start colours (0x00BBGGRR, low 24 bits), "silver" for the sixth swatches'
+// first fill; any other as "#RRGGBB".
 QString colorName(ColorValue value);
 
 // The accessible name of one cell, as described above.
@@ -47,21 +48,29 @@ QString cellAccessibleName(const Session& session, GridCell cell, bool showNumbe
 void installNetAccessibility();
 
 // Keeps the cell names that assistive technology last heard and sends the
-// events for what changed. Owned by the net view.
+// events for what changed, once the command that changed them has ended.
+// Owned by the net view. Screen readers hear what a command did from the
+// window's spoken summary, not cell by cell.
 class NetAccessibilityNotifier {
 public:
     // After the net, the colours, the current cell or the numbers' visibility
-    // changed: a NameChanged event for each cell whose name differs, then a
-    // table model change over them. Does nothing while accessibility is off.
+    // changed: once control is back in the event loop, one table model
+    // change over the cells whose names differ. Does nothing while
+    // accessibility is off.
     void namesMayHaveChanged(NetView& view);
     // Takes the present names as heard, without events (a new view).
     void remember(const NetView& view);
-    // The current cell is `cell`: a Focus event for it while the view has
-    // the focus.
-    static void focusCurrentCell(NetView& view);
+    // The current cell moved or the view took the focus: once control is
+    // back in the event loop (after the view's own focus event), a Focus
+    // event for the current cell while the view has the focus.
+    void focusCurrentCell(NetView& view);
 
 private:
+    void sendNameChanges(NetView& view);
+
     std::vector<QString> names_;  // row-major; empty until first heard
+    bool namesPending_ = false;
+    bool focusPending_ = false;
 };
 
 }  // namespace zelvo::ui

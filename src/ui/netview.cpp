@@ -157,7 +157,7 @@ void NetView::currentCellChanged() {
     shownCurrent_ = now;
     update(cellRect(shownCurrent_).adjusted(-1, -1, 1, 1));
     accessibility_.namesMayHaveChanged(*this);
-    NetAccessibilityNotifier::focusCurrentCell(*this);
+    accessibility_.focusCurrentCell(*this);
 }
 
 void NetView::chooseCell(GridCell cell) {
@@ -168,7 +168,7 @@ void NetView::chooseCell(GridCell cell) {
 void NetView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update(cellRect(session_.current()).adjusted(-1, -1, 1, 1));
-    NetAccessibilityNotifier::focusCurrentCell(*this);
+    accessibility_.focusCurrentCell(*this);
 }
 
 void NetView::focusOutEvent(QFocusEvent* event) {

@@ -23,6 +23,8 @@ public:
     // A whole number from `minimum` to `maximum`, asked with `label`;
     // nothing on cancel.
     virtual std::optional<int> askNumber(QWidget* parent, const QString& label, int minimum, int maximum) = 0;
+    // Every text below is shown as plain text, never as rich text: it may
+    // hold file names, system error texts and file contents.
     // A plain modal message with an OK button.
     virtual void message(QWidget* parent, const QString& text) = 0;
     // An error: stop icon, the application's title as caption, OK button.
@@ -43,6 +45,16 @@ public:
 // The error display's rule: a full stop is added when the message's last
 // character sorts after ".".
 QString errorDisplayText(const QString& message);
+
+// The name a save writes for the name chosen in the save dialog: ".ZEL"
+// is added when the file name has no extension (no "."), whatever exists
+// under that name elsewhere.
+QString withDefaultSuffix(const QString& fileName);
+
+// The question the save dialog asks before writing `fileName`, or nothing
+// when no file and no link of that name exists. A link says where it
+// points, and whether its target is missing (a save creates it).
+std::optional<QString> replaceQuestion(const QString& fileName);
 
 // Where the file dialogs open: the folder of the last file opened or saved
 // (remembered across runs) while it exists; before that, the built-in folder

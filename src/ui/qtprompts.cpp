@@ -2,11 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QColorDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "ui/openfile.h"
 #include "ui/prompts.h"
 #include "ui/settings.h"
 
@@ -18,19 +25,31 @@ constexpr auto kFilter = "Zelvo files (*.ZEL)";
 constexpr auto kDefaultSuffix = "ZEL";
 constexpr auto kBuiltInFolder = "d:\\ramdisk";
 
-std::optional<QString> runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const char* name) {
-    QFileDialog dialog(parent);
+// Nothing when the user cancels.
+std::optional<QString> runFileDialog(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+void setUpFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode, const char* name) {
     dialog.setObjectName(QString::fromLatin1(name));
     dialog.setAcceptMode(mode);
     // AnyFile also for opening: a name typed for a file that does not exist
     // reaches the open command, which reports it.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QString::fromLatin1(kFilter));
-    dialog.setDefaultSuffix(QString::fromLatin1(kDefaultSuffix));
     dialog.setDirectory(initialDialogFolder());
     dialog.setSizeGripEnabled(true);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+}
+
+// A message box whose text is never read as rich text.
+int plainBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
+             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) {
+    QMessageBox box(icon, QGuiApplication::applicationDisplayName(), QString(), buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
+    return box.exec();
 }
 
 }  // namespace
@@ -46,12 +65,52 @@ QString errorDisplayText(const QString& message) {
     return message;
 }
 
+QString withDefaultSuffix(const QString& fileName) {
+    const qsizetype slash = fileName.lastIndexOf(QLatin1Char('/'));
+    const QString name = fileName.mid(slash + 1);
+    if (name.isEmpty() || name.contains(QLatin1Char('.'))) return fileName;
+    return fileName + QLatin1Char('.') + QString::fromLatin1(kDefaultSuffix);
+}
+
+std::optional<QString> replaceQuestion(const QString& fileName) {
+    const std::filesystem::path path = nativePath(fileName);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+    const QString name = fileNameFromNative(QByteArray::fromStdString(path.filename().string()));
+    if (!S_ISLNK(st.st_mode)) return QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(name);
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::read_symlink(path, ec);
+    const QString where = fileNameFromNative(QByteArray::fromStdString(target.string()));
+    if (::stat(path.c_str(), &st) != 0)
+        return QStringLiteral("%1 is a link to %2, which does not exist.\nDo you want to create it?").arg(name, where);
+    return QStringLiteral("%1 already exists (a link to %2).\nDo you want to replace it?").arg(name, where);
+}
+
 std::optional<QString> QtPrompts::openFileName(QWidget* parent) {
-    return runFileDialog(parent, QFileDialog::AcceptOpen, "dlgopenZel");
+    QFileDialog dialog(parent);
+    setUpFileDialog(dialog, QFileDialog::AcceptOpen, "dlgopenZel");
+    const auto chosen = runFileDialog(dialog);
+    if (!chosen) return std::nullopt;
+    return withDefaultSuffix(*chosen);
 }
 
 std::optional<QString> QtPrompts::saveFileName(QWidget* parent) {
-    return runFileDialog(parent, QFileDialog::AcceptSave, "dlgsavZelvo");
+    QFileDialog dialog(parent);
+    setUpFileDialog(dialog, QFileDialog::AcceptSave, "dlgsavZelvo");
+    // The dialog's own suffix and overwrite question look at the name as
+    // typed, relative to the program's working folder, and at a link's
+    // target only: both are done here on the name the save will write.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    for (;;) {
+        const auto chosen = runFileDialog(dialog);
+        if (!chosen) return std::nullopt;
+        const QString fileName = withDefaultSuffix(*chosen);
+        const auto question = replaceQuestion(fileName);
+        if (!question || plainBox(parent, QMessageBox::Warning, *question, QMessageBox::Yes | QMessageBox::No,
+                                  QMessageBox::No) == QMessageBox::Yes)
+            return fileName;
+        dialog.selectFile(QFileInfo(fileName).fileName());
+    }
 }
 
 std::optional<QColor> QtPrompts::chooseColor(QWidget* parent, const QColor& initial) {
@@ -74,14 +133,11 @@ std::optional<int> QtPrompts::askNumber(QWidget* parent, const QString& label, i
 }
 
 void QtPrompts::message(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
-    box.exec();
+    plainBox(parent, QMessageBox::NoIcon, text, QMessageBox::Ok);
 }
 
 void QtPrompts::error(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), errorDisplayText(text),
-                    QMessageBox::Ok, parent);
-    box.exec();
+    plainBox(parent, QMessageBox::Critical, errorDisplayText(text), QMessageBox::Ok);
 }
 
 }  // namespace zelvo::ui

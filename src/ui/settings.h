@@ -3,13 +3,18 @@
 // What the program remembers between runs (QSettings, under the names that
 // setupApplication() gives): the folder of the last file opened or saved and
 // the window's place when it was closed. Nothing else is stored; colours come
-// only from style files.
+// only from style files. The settings file is read and written only while it
+// is a regular file (or does not exist yet): anything else in its place (a
+// FIFO, a device, a folder) is left alone, and the program runs on defaults.
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <optional>
+
+class QScreen;
 
 namespace zelvo::ui {
 
@@ -21,10 +26,17 @@ std::optional<QString> rememberedFolder();
 
 // Remembers the window frame's top-left corner.
 void rememberWindowPlace(const QPoint& frameTopLeft);
-// The remembered top-left corner for a frame of `frameSize` whose title bar
-// is `titleHeight` pixels tall, when that title bar (at least 20 pixels of
-// the frame's top, its whole width) lies inside one screen's available area;
-// nothing otherwise, or before any place was remembered.
-std::optional<QPoint> rememberedPlace(const QSize& frameSize, int titleHeight);
+
+// Whether a frame at `frame` with a title bar `titleHeight` pixels tall
+// lies mostly inside the available area `area`: its whole title bar (at
+// least 20 pixels of the frame's top, its whole width) and at least half of
+// the frame's area.
+bool mostlyInside(const QRect& frame, int titleHeight, const QRect& area);
+
+// Where the window's frame (of `frameSize`, its title bar `titleHeight`
+// pixels tall) goes when it first shows: the remembered place while the
+// window lies mostly on one screen there (mostlyInside); otherwise centred
+// on `screen`'s available area, its top-left corner kept on that area.
+QPoint initialWindowPlace(const QSize& frameSize, int titleHeight, const QScreen* screen);
 
 }  // namespace zelvo::ui

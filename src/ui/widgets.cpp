@@ -13,6 +13,7 @@
 
 #include "ui/colors.h"
 #include "ui/fonts.h"
+#include "ui/netaccessible.h"
 #include "ui/sessionnotices.h"
 #include "ui/theme.h"
 
@@ -41,6 +42,17 @@ void drawFocusFrame(QWidget* widget, QPainter& painter) {
 class CommandAccessible : public QAccessibleWidget {
 public:
     explicit CommandAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            if (auto* swatch = qobject_cast<Swatch*>(widget())) return swatchName(*swatch);
+        return QAccessibleWidget::text(t);
+    }
+
+    // "Face 1 colour: yellow", with the colour names of the net's cells.
+    static QString swatchName(const Swatch& swatch) {
+        return QStringLiteral("%1: %2").arg(swatch.accessibleName(), colorName(toColorValue(swatch.fill())));
+    }
     QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
     void doAction(const QString& name) override {
         if (name == pressAction())
@@ -50,10 +62,22 @@ public:
     }
 };
 
+// A swatch that does not act on presses (the legend): a picture whose name
+// says its colour.
+class SwatchAccessible : public QAccessibleWidget {
+public:
+    explicit SwatchAccessible(Swatch* swatch) : QAccessibleWidget(swatch, QAccessible::Graphic) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return CommandAccessible::swatchName(*static_cast<const Swatch*>(widget()));
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* commandAccessibleFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("zelvo::ui::Swatch")) {
         auto* widget = qobject_cast<QWidget*>(object);
         if (widget && widget->focusPolicy() != Qt::NoFocus) return new CommandAccessible(widget);
+        if (auto* swatch = qobject_cast<Swatch*>(object)) return new SwatchAccessible(swatch);
     }
     return nullptr;
 }
@@ -223,7 +247,9 @@ bool ScramblerEdit::event(QEvent* event) {
     // The window's keys work in the edit too: its own text undo and word
     // moves give way. Every other key stays the edit's.
     if (event->type() == QEvent::ShortcutOverride) {
-        if (isWindowKey(static_cast<QKeyEvent*>(event))) {
+        // Alt with a letter opens a menu; the edit takes no such key.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (isWindowKey(key) || (key->modifiers() & Qt::AltModifier)) {
             event->ignore();
             return true;
         }
@@ -256,6 +282,10 @@ void Swatch::setFill(const QColor& color) {
     if (color == fill_) return;
     fill_ = color;
     update();
+    if (QAccessible::isActive()) {  // the name says the colour
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void Swatch::paintEvent(QPaintEvent*) {

@@ -3,6 +3,8 @@
 // Files that are not plain files, links, folders that refuse a save, killed
 // saves and what reading keeps of a file.
 #include <QDir>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -159,8 +161,55 @@ std::optional<QString> asNobody(const std::function<QString()>& work, QString* w
 }
 
 QStringList leftovers(const QString& folder) {
-    return QDir(folder).entryList({QStringLiteral(".game.ZEL.??????")}, QDir::Files | QDir::Hidden | QDir::System);
+    return QDir(folder).entryList({QStringLiteral(".game.ZEL.zelvo-save-??????")},
+                                  QDir::Files | QDir::Hidden | QDir::System);
 }
+
+// Sets a file's modification time `seconds` into the past.
+bool age(const QString& path, int seconds) {
+    const timespec times[2] = {{::time(nullptr) - seconds, 0}, {::time(nullptr) - seconds, 0}};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+struct stat statOf(const QString& path) {
+    struct stat st {};
+    ::lstat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
+
+// One field of /proc/self/io or /proc/self/status.
+qint64 procField(const char* file, const QByteArray& field) {
+    QFile in(QString::fromLatin1(file));
+    if (!in.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : in.readAll().split('\n'))
+        if (line.startsWith(field)) return line.mid(field.size()).trimmed().split(' ').front().toLongLong();
+    return -1;
+}
+
+// Sets fs.protected_symlinks for as long as it lives, where the machine lets
+// the test change it.
+class ProtectedSymlinks {
+public:
+    explicit ProtectedSymlinks(bool on) {
+        QFile file(QStringLiteral("/proc/sys/fs/protected_symlinks"));
+        if (!file.open(QIODevice::ReadOnly)) return;
+        old_ = file.readAll().trimmed();
+        file.close();
+        set_ = old_ == (on ? "1" : "0") || write(on ? "1" : "0");
+    }
+    ~ProtectedSymlinks() {
+        if (!old_.isEmpty()) write(old_);
+    }
+    bool isSet() const { return set_; }
+
+private:
+    static bool write(const QByteArray& value) {
+        QFile file(QStringLiteral("/proc/sys/fs/protected_symlinks"));
+        return file.open(QIODevice::WriteOnly) && file.write(value + "\n") > 0;
+    }
+    QByteArray old_;
+    bool set_ = false;
+};
 
 }  // namespace
 
@@ -181,6 +230,8 @@ private slots:
     void openThroughLink();
     void bigFileReadBounded_data();
     void bigFileReadBounded();
+    void growingFileAbandoned_data();
+    void growingFileAbandoned();
 
     // Saving
     void saveRefusesSpecialFiles_data();
@@ -191,6 +242,12 @@ private slots:
     void saveWhereFolderRefuses();
     void killedSavesLeaveNoLeftovers();
     void leftoversOfLiveSavesStay();
+    void parallelSavesAllSucceed();
+    void plantedLinkInStickyFolder_data();
+    void plantedLinkInStickyFolder();
+    void saveKeepsOwnerAndGroup_data();
+    void saveKeepsOwnerAndGroup();
+    void hardLinkedFileWrittenInPlace();
 
 private:
     QString path(const QString& name) const { return dir_->filePath(name); }
@@ -369,36 +426,114 @@ void TestFileIo::openThroughLink() {
 void TestFileIo::bigFileReadBounded_data() {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QByteArray>("header");
-    QTest::newRow("move data") << "data" << QByteArray("2X2 1\r\n");
-    QTest::newRow("style") << "style" << QByteArray("z\r\n");
+    QTest::addColumn<QByteArray>("block");  // repeated to 100 MB
+    QTest::addColumn<QByteArray>("result");
+    QTest::newRow("move data, short lines") << "data" << QByteArray("2X2 1\r\n") << QByteArray("3 LT\r\n")
+                                            << QByteArray("ok");
+    QTest::newRow("style, short lines") << "style" << QByteArray("z\r\n") << QByteArray("3 LT\r\n")
+                                        << QByteArray("ok");
+    // One line that never ends: cut at the line limit.
+    QTest::newRow("move data, one 100 MB line") << "data" << QByteArray("2X2 1\r\n4 LT\r\n3 DN") << QByteArray("N")
+                                                << QByteArray("ok");
+    QTest::newRow("style, 100 MB of spaces") << "style" << QByteArray("z\r\nFF ") << QByteArray(" ")
+                                             << QByteArray("ok");
 }
 
-// 100 MB of short lines opened in a process of its own, which reports its
-// peak memory growth and the bytes it read.
+// 100 MB opened in a process of its own, which reports its peak memory
+// growth and the bytes it read.
 void TestFileIo::bigFileReadBounded() {
     QFETCH(QString, format);
     QFETCH(QByteArray, header);
+    QFETCH(QByteArray, block);
+    QFETCH(QByteArray, result);
     const QString file = path("big.ZEL");
     {
         QFile out(file);
         QVERIFY(out.open(QIODevice::WriteOnly));
         QVERIFY(out.write(header) == header.size());
-        const QByteArray block = QByteArray("3 LT\r\n").repeated(1 << 17);  // 768 kB
-        for (qint64 total = 0; total < 100'000'000; total += block.size()) QVERIFY(out.write(block) == block.size());
+        const QByteArray chunk = block.repeated(786432 / block.size());  // 768 kB
+        for (qint64 total = 0; total < 100'000'000; total += chunk.size()) QVERIFY(out.write(chunk) == chunk.size());
     }
     QProcess helper;
     helper.start(QStringLiteral(ZELVO_FILES_PEAK), {format, file});
     QVERIFY(helper.waitForFinished(60000));
     QCOMPARE(helper.exitCode(), 0);
     const QList<QByteArray> report = helper.readAllStandardOutput().trimmed().split(' ');
-    QCOMPARE(report.size(), qsizetype(4));
+    QVERIFY(report.size() >= 4);
     const qint64 peakKb = report[0].toLongLong();
     const qint64 bytesRead = report[1].toLongLong();
     qInfo("%s: peak memory +%lld kB, %lld bytes read, %lld us", qPrintable(format), peakKb, bytesRead,
           report[2].toLongLong());
-    QCOMPARE(report[3], QByteArray("ok"));
+    QCOMPARE(report.mid(3).join(' '), result);
     QVERIFY2(peakKb < 4096, "peak memory grew with the file");
-    QVERIFY2(bytesRead < 1'000'000, "read further than the format needs");
+    // The limit, and the little the report reads of /proc itself.
+    QVERIFY2(bytesRead <= 16384 + 1024, "read further than the format needs");
+}
+
+void TestFileIo::growingFileAbandoned_data() {
+    QTest::addColumn<bool>("style");
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<char>("fill");
+    QTest::newRow("move data, a line that grows") << false << QByteArray("2X2 1\r\n4 LT\r\n3 DN") << 'N';
+    QTest::newRow("move data, lines that grow") << false << QByteArray("2X2 1\r\n") << '\n';
+    QTest::newRow("style, spaces that grow") << true << QByteArray("z\r\n00FF00 ") << ' ';
+}
+
+// A file another process keeps growing (a log, a download, a file system
+// that makes it up as it is read) opens as fast as any other and as the
+// text read by the limits would open: the read is abandoned, not followed.
+void TestFileIo::growingFileAbandoned() {
+    QFETCH(bool, style);
+    QFETCH(QByteArray, header);
+    QFETCH(char, fill);
+    const QString file = path("growing.ZEL");
+    QVERIFY(writeBytes(file, header));
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        const QByteArray chunk(65536, fill);
+        // Up to 256 MB, so a reader that follows it cannot fill the disk.
+        for (int i = 0; fd >= 0 && i < 4096; ++i)
+            if (::write(fd, chunk.constData(), std::size_t(chunk.size())) != chunk.size()) break;
+        ::_exit(0);
+    }
+    auto stopWriter = qScopeGuard([&] {
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+    });
+    QTRY_VERIFY(QFileInfo(file).size() > 1'000'000);
+
+    // The same file, as far as the limits read it, opened as a plain file.
+    QByteArray cut = header + QByteArray(16384 - header.size(), fill);
+    if (fill != '\n') cut.truncate(header.lastIndexOf('\n') + 1 + 1024);
+    QVERIFY(writeBytes(path("cut.ZEL"), cut));
+    auto open = [&](const QString& name, Session& model) {
+        return coretest::zelvoErrorOf([&] {
+            const Message m = style ? model.openStyle(fsPath(name)) : model.openMoveData(fsPath(name));
+            if (m) throw ZelvoError(*m);
+        });
+    };
+    Session expected;
+    const QString expectedResult = open(path("cut.ZEL"), expected);
+
+    Session model;
+    const qint64 readBefore = procField("/proc/self/io", "rchar:");
+    QElapsedTimer timer;
+    timer.start();
+    QString result;
+    {
+        Watchdog watchdog(20);
+        result = open(file, model);
+    }
+    const qint64 ms = timer.elapsed();
+    const qint64 bytesRead = procField("/proc/self/io", "rchar:") - readBefore;
+    qInfo("opened in %lld ms, %lld bytes read, while the file grew to %lld bytes", ms, bytesRead,
+          QFileInfo(file).size());
+    QVERIFY2(ms < 1000, "the read was not abandoned within a second");
+    QVERIFY2(bytesRead < 64 * 1024, "the read followed the file");
+    QCOMPARE(result, expectedResult);
+    QCOMPARE(coretest::logDump(model), coretest::logDump(expected));
+    QVERIFY(model.faceColors() == expected.faceColors());
 }
 
 // --- Saving ----------------------------------------------------------------------------
@@ -591,20 +726,34 @@ void TestFileIo::killedSavesLeaveNoLeftovers() {
         QCOMPARE(::waitpid(pid, &status, 0), pid);
     }
 
+    // Fresh ones may belong to a save that is just starting: they stay.
+    const QStringList left = leftovers(dir_->path());
+    QVERIFY(left.size() >= kSizeKills);
+    QCOMPARE(saveError(false, file), QString());
+    QCOMPARE(leftovers(dir_->path()), left);
+
+    // Once old enough, the next save removes them.
+    for (const QString& name : left) QVERIFY(age(path(name), 60));
     QCOMPARE(saveError(false, file), QString());
     QCOMPARE(readBytes(file), kTwoMoves);
     QCOMPARE(folderEntries(dir_->path()), QStringList{"game.ZEL"});
 }
 
-// A temporary file some running save holds is not a leftover; names that
-// only look alike are not touched.
+// A temporary file some running save holds is not a leftover, nor is a
+// fresh one; names that only look alike, such as a user's backup, are
+// never touched.
 void TestFileIo::leftoversOfLiveSavesStay() {
     const QString file = path("game.ZEL");
-    const QStringList kept = {".game.ZEL.Live01", ".game.ZEL.bak", ".game.ZEL.abc12", ".game.ZEL.abc1234",
-                              "game.ZEL.Abc123", ".other.ZEL.Abc123", ".game.ZEL.ab-123"};
-    for (const QString& name : kept + QStringList{".game.ZEL.Dead01", ".game.ZEL.dead02"})
+    const QStringList kept = {".game.ZEL.zelvo-save-Live01", ".game.ZEL.zelvo-save-Fresh1", ".game.ZEL.backup",
+                              ".game.ZEL.Abc123", ".game.ZEL.bak", ".game.ZEL.zelvo-save-abc12",
+                              ".game.ZEL.zelvo-save-abc1234", "game.ZEL.zelvo-save-Abc123",
+                              ".other.ZEL.zelvo-save-Abc123", ".game.ZEL.zelvo-save-ab-123", ".game.ZEL.zelvo-save-"};
+    const QStringList dead = {".game.ZEL.zelvo-save-Dead01", ".game.ZEL.zelvo-save-dead02"};
+    for (const QString& name : kept + dead) {
         QVERIFY(writeBytes(path(name), "x"));
-    const int live = ::open(QFile::encodeName(path(".game.ZEL.Live01")).constData(), O_RDONLY | O_CLOEXEC);
+        if (name != QLatin1String(".game.ZEL.zelvo-save-Fresh1")) QVERIFY(age(path(name), 3600));
+    }
+    const int live = ::open(QFile::encodeName(path(".game.ZEL.zelvo-save-Live01")).constData(), O_RDONLY | O_CLOEXEC);
     QVERIFY(live >= 0);
     QVERIFY(::flock(live, LOCK_EX) == 0);
     // The lock belongs to a process other than the one saving.
@@ -617,6 +766,169 @@ void TestFileIo::leftoversOfLiveSavesStay() {
     QStringList expected = kept + QStringList{"game.ZEL"};
     expected.sort();
     QCOMPARE(folderEntries(dir_->path()), expected);
+}
+
+// Saves of one file from three processes at once: every one succeeds, none
+// removes another's temporary file, and the file is whole at the end.
+void TestFileIo::parallelSavesAllSucceed() {
+    const QString file = path("keep.ZEL");
+    QVERIFY(writeBytes(path(".keep.ZEL.backup"), "the user's own backup"));
+    constexpr int kProcesses = 3;
+    constexpr int kSaves = 400;
+    QList<pid_t> savers;
+    for (int p = 0; p < kProcesses; ++p) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            Session model;
+            twoMoves(model);
+            int failed = 0;
+            for (int i = 0; i < kSaves; ++i) {
+                const QString error = coretest::zelvoErrorOf([&] { model.saveMoveData(fsPath(file)); });
+                if (!error.isEmpty()) {
+                    if (failed == 0) qWarning("%s", qPrintable(error));
+                    ++failed;
+                }
+            }
+            ::_exit(std::min(failed, 100));
+        }
+        savers << pid;
+    }
+    int failures = 0;
+    for (const pid_t pid : savers) {
+        int status = 0;
+        QCOMPARE(::waitpid(pid, &status, 0), pid);
+        QVERIFY(WIFEXITED(status));
+        failures += WEXITSTATUS(status);
+    }
+    QCOMPARE(failures, 0);
+    QCOMPARE(readBytes(file), kTwoMoves);
+    QCOMPARE(readBytes(path(".keep.ZEL.backup")), QByteArray("the user's own backup"));
+    QCOMPARE(folderEntries(dir_->path()), (QStringList{".keep.ZEL.backup", "keep.ZEL"}));
+}
+
+void TestFileIo::plantedLinkInStickyFolder_data() {
+    QTest::addColumn<QString>("linkOwner");    // "nobody" or "root"
+    QTest::addColumn<QString>("folderOwner");  // of the sticky, world-writable folder
+    QTest::addColumn<bool>("dangling");        // the victim does not exist yet
+    QTest::addColumn<bool>("kernelRule");      // fs.protected_symlinks
+    QTest::addColumn<bool>("followed");
+    for (const bool kernel : {false, true}) {
+        for (const bool dangling : {false, true}) {
+            const char* k = kernel ? "kernel rule on" : "kernel rule off";
+            const char* d = dangling ? "missing victim" : "existing victim";
+            QTest::addRow("another user's link, %s, %s", d, k) << "nobody" << "root" << dangling << kernel << false;
+            QTest::addRow("own link, %s, %s", d, k) << "root" << "root" << dangling << kernel << true;
+            QTest::addRow("the folder owner's link, %s, %s", d, k) << "nobody" << "nobody" << dangling << kernel << true;
+        }
+    }
+}
+
+// Another user plants "game.ZEL -> victim" in a shared sticky folder (as in
+// /tmp) and waits for root to save a game there: the save must not write
+// or create the victim. Links of the saving user or of the folder's owner
+// are followed as before.
+void TestFileIo::plantedLinkInStickyFolder() {
+    QFETCH(QString, linkOwner);
+    QFETCH(QString, folderOwner);
+    QFETCH(bool, dangling);
+    QFETCH(bool, kernelRule);
+    QFETCH(bool, followed);
+    if (::geteuid() != 0) QSKIP("needs root: the link must belong to another user");
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody) QSKIP("no user \"nobody\"");
+    const ProtectedSymlinks rule(kernelRule);
+    if (!rule.isSet()) QSKIP("this machine does not let the test set fs.protected_symlinks");
+
+    const QString shared = path("shared");
+    QVERIFY(QDir(dir_->path()).mkdir("shared"));
+    QVERIFY(::chmod(QFile::encodeName(dir_->path()).constData(), 0755) == 0);
+    QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+    const uid_t folderUid = folderOwner == QLatin1String("nobody") ? nobody->pw_uid : 0;
+    QVERIFY(::chown(QFile::encodeName(shared).constData(), folderUid, 0) == 0);
+    const QString victim = path("victim");
+    if (!dangling) QVERIFY(writeBytes(victim, "precious"));
+    const QString link = shared + QStringLiteral("/game.ZEL");
+    QVERIFY(QFile::link(victim, link));
+    const uid_t linkUid = linkOwner == QLatin1String("nobody") ? nobody->pw_uid : 0;
+    QVERIFY(::lchown(QFile::encodeName(link).constData(), linkUid, nobody->pw_gid) == 0);
+
+    for (const bool style : {false, true}) {
+        const QString error = saveError(style, link);
+        if (followed) {
+            QCOMPARE(error, QString());
+            QVERIFY(readBytes(victim).startsWith(style ? "z\r\n" : "2X2 1\r\n"));
+        } else {
+            QCOMPARE(error, QStringLiteral("Cannot create file \"%1\". Permission denied").arg(link));
+            if (dangling)
+                QCOMPARE(kindOf(victim), QStringLiteral("missing"));
+            else
+                QCOMPARE(readBytes(victim), QByteArray("precious"));
+        }
+        QCOMPARE(kindOf(link), QStringLiteral("link"));
+        QCOMPARE(folderEntries(shared), QStringList{"game.ZEL"});
+    }
+}
+
+void TestFileIo::saveKeepsOwnerAndGroup_data() {
+    QTest::addColumn<QString>("saver");  // "root" or "nobody"
+    QTest::addColumn<bool>("atomic");    // replaced, not rewritten in place
+    // Root may give the new file the old one's owner and group.
+    QTest::newRow("root over a user's file") << "root" << true;
+    // A user may not give a file away: the file is rewritten in place.
+    QTest::newRow("a user over root's writable file") << "nobody" << false;
+}
+
+void TestFileIo::saveKeepsOwnerAndGroup() {
+    QFETCH(QString, saver);
+    QFETCH(bool, atomic);
+    if (::geteuid() != 0) QSKIP("needs root to make files of two users");
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody) QSKIP("no user \"nobody\"");
+    const QString folder = path("folder");
+    QVERIFY(QDir(dir_->path()).mkdir("folder"));
+    QVERIFY(::chmod(QFile::encodeName(dir_->path()).constData(), 0755) == 0);
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
+    const QString file = folder + QStringLiteral("/game.ZEL");
+    QVERIFY(writeBytes(file, "old"));
+    const bool userFile = saver == QLatin1String("root");
+    const uid_t uid = userFile ? nobody->pw_uid : 0;
+    const gid_t gid = userFile ? nobody->pw_gid : 0;
+    QVERIFY(::chown(QFile::encodeName(file).constData(), uid, gid) == 0);
+    QVERIFY(::chmod(QFile::encodeName(file).constData(), userFile ? 0640 : 0666) == 0);
+    const struct stat before = statOf(file);
+
+    QString error;
+    if (saver == QLatin1String("root")) {
+        error = saveError(false, file);
+    } else {
+        QString why;
+        const auto answer = asNobody([&] { return saveError(false, file); }, &why);
+        if (!answer) QSKIP(qPrintable(why));
+        error = *answer;
+    }
+    QCOMPARE(error, QString());
+    QCOMPARE(readBytes(file), kTwoMoves);
+    const struct stat after = statOf(file);
+    QCOMPARE(after.st_uid, uid);
+    QCOMPARE(after.st_gid, gid);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino != before.st_ino, atomic);
+    QCOMPARE(folderEntries(folder), QStringList{"game.ZEL"});
+}
+
+// Replacing one name of a file with two would leave the other with the old
+// text: such a file is written in place, and both names see the new one.
+void TestFileIo::hardLinkedFileWrittenInPlace() {
+    const QString file = path("game.ZEL");
+    QVERIFY(writeBytes(file, "old"));
+    QVERIFY(::link(QFile::encodeName(file).constData(), QFile::encodeName(path("other.ZEL")).constData()) == 0);
+    const struct stat before = statOf(file);
+    QCOMPARE(saveError(false, file), QString());
+    QCOMPARE(readBytes(file), kTwoMoves);
+    QCOMPARE(readBytes(path("other.ZEL")), kTwoMoves);
+    QCOMPARE(statOf(file).st_ino, before.st_ino);
+    QCOMPARE(statOf(file).st_nlink, nlink_t(2));
+    QCOMPARE(folderEntries(dir_->path()), (QStringList{"game.ZEL", "other.ZEL"}));
 }
 
 QTEST_GUILESS_MAIN(TestFileIo)

@@ -84,6 +84,7 @@ private slots:
     void reopensWhereClosed();
     void offScreenPlaceFallsBackToCentred_data();
     void offScreenPlaceFallsBackToCentred();
+    void mostlyOnScreenPlaceKept();
 
 private:
     QString file(const QString& name, const QByteArray& content) {
@@ -237,30 +238,45 @@ void TestDesktop::fileOpensAsItsMenuCommand() {
 }
 
 void TestDesktop::dropOpensZelFiles_data() {
-    QTest::addColumn<QStringList>("names");  // dropped files, written from kGame or kStyle
+    QTest::addColumn<QStringList>("names");  // dropped files, written from kGame or kStyle; "/" ends a folder
     QTest::addColumn<bool>("taken");
     QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QString>("refusal");  // the message a refused drop gives
 
-    QTest::newRow("game.ZEL") << QStringList{"game.ZEL"} << true << QStringList{"4 LT", "3 DN"};
-    QTest::newRow("lower-case game.zel") << QStringList{"game.zel"} << true << QStringList{"4 LT", "3 DN"};
-    QTest::newRow("style.ZEL") << QStringList{"style.ZEL"} << true << QStringList{};
-    QTest::newRow("game.txt") << QStringList{"game.txt"} << false << QStringList{};
-    QTest::newRow("two files") << QStringList{"game.ZEL", "other.ZEL"} << false << QStringList{};
+    QTest::newRow("game.ZEL") << QStringList{"game.ZEL"} << true << QStringList{"4 LT", "3 DN"} << "";
+    QTest::newRow("lower-case game.zel") << QStringList{"game.zel"} << true << QStringList{"4 LT", "3 DN"} << "";
+    QTest::newRow("style.ZEL") << QStringList{"style.ZEL"} << true << QStringList{} << "";
+    QTest::newRow("game.txt") << QStringList{"game.txt"} << false << QStringList{}
+                              << "\"%1/game.txt\" is not a .ZEL file. Only .ZEL files can be opened.";
+    QTest::newRow("two files") << QStringList{"game.ZEL", "other.ZEL"} << false << QStringList{}
+                               << "Drop one file at a time: 2 files were dropped.";
+    QTest::newRow("a folder") << QStringList{"games.ZEL/"} << false << QStringList{}
+                              << "\"%1/games.ZEL\" is a folder. Only .ZEL files can be opened.";
 }
 
 void TestDesktop::dropOpensZelFiles() {
     QFETCH(QStringList, names);
     QFETCH(bool, taken);
     QFETCH(QStringList, log);
+    QFETCH(QString, refusal);
     QList<QUrl> urls;
-    for (const QString& name : names)
+    for (const QString& name : names) {
+        if (name.endsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir(dir_->path()).mkdir(name));
+            urls << QUrl::fromLocalFile(dir_->filePath(name.chopped(1)));
+            continue;
+        }
         urls << QUrl::fromLocalFile(file(name, name.startsWith(QLatin1String("style")) ? kStyle : kGame));
+    }
     const Outcome start = outcome();
 
     QCOMPARE(sendDrop(urls), taken);
     if (!taken) {
-        QTest::qWait(0);  // a wrongly queued open would run here
-        QVERIFY(outcome() == start);
+        // Said once the drop has ended; nothing else changes.
+        QTRY_COMPARE(prompts->messages, QStringList{refusal.contains(QLatin1String("%1")) ? refusal.arg(dir_->path()) : refusal});
+        Outcome after = outcome();
+        after.messages = start.messages;
+        QVERIFY(after == start);
         return;
     }
     if (!log.isEmpty()) {
@@ -353,6 +369,23 @@ void TestDesktop::offScreenPlaceFallsBackToCentred_data() {
     QTest::newRow("right edge cut off") << QPoint(area.width() - width + 1, 10);
     QTest::newRow("above the screen") << QPoint(10, -5);
     QTest::newRow("title bar below the bottom") << QPoint(10, area.height() - 10);
+    const int height = zelvo::ui::geometry::kOuterSize.height();
+    QTest::newRow("only the title bar on the screen") << QPoint(10, area.height() - 40);
+    QTest::newRow("less than half on the screen") << QPoint(10, area.height() - height * 2 / 5);
+}
+
+// A place where the title bar and more than half of the window lie on the
+// screen is kept, even with the rest of the window below its bottom.
+void TestDesktop::mostlyOnScreenPlaceKept() {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint at = area.topLeft() + QPoint(10, area.height() - zelvo::ui::geometry::kOuterSize.height() * 3 / 5);
+    w->move(at);
+    QTRY_COMPARE(w->frameGeometry().topLeft(), at);
+    QVERIFY(w->close());
+
+    closeWindow();
+    openWindow();
+    QCOMPARE(w->frameGeometry().topLeft(), at);
 }
 
 void TestDesktop::offScreenPlaceFallsBackToCentred() {

@@ -214,6 +214,7 @@ void TestNetView::colourNames_data() {
     QTest::newRow("green") << 0x008000u << "green";
     QTest::newRow("grey") << 0xA0A0A0u << "grey";
     QTest::newRow("white") << 0xFFFFFFu << "white";
+    QTest::newRow("silver") << 0xC0C0C0u << "silver";
     QTest::newRow("custom, red in the low byte") << 0x0080FFu << "#FF8000";
     QTest::newRow("custom, blue in the high byte") << 0x7F0102u << "#02017F";
     QTest::newRow("black") << 0x000000u << "#000000";
@@ -311,9 +312,9 @@ void TestNetView::otherControlsNamed() {
     QCOMPARE(nameOf("gdActs"), QStringLiteral("Move log"));
     QCOMPARE(nameOf("Image1"), QStringLiteral("Cube picture"));
     QCOMPARE(nameOf("edtrandom"), QStringLiteral("Randm(type)"));
-    QCOMPARE(nameOf("shyellow1"), QStringLiteral("Face 1 colour"));
-    QCOMPARE(nameOf("shgray1"), QStringLiteral("Face 6 colour"));
-    QCOMPARE(nameOf("Shape5"), QStringLiteral("Legend, face 2"));
+    QCOMPARE(nameOf("shyellow1"), QStringLiteral("Face 1 colour: yellow"));
+    QCOMPARE(nameOf("shgray1"), QStringLiteral("Face 6 colour: silver"));
+    QCOMPARE(nameOf("Shape5"), QStringLiteral("Legend, face 2: red"));
 }
 
 ZELVO_WINDOW_TEST_MAIN(TestNetView)

@@ -32,6 +32,8 @@ START_NET = [
     [0, 0, 36, 46, 0, 0],
 ]
 COLOURS = ["white", "yellow", "red", "blue", "maroon", "green", "grey"]
+# The swatches start with these; the sixth is silver while its face is grey.
+SWATCHES = [None, "yellow", "red", "blue", "maroon", "green", "silver"]
 # The ring that "Shift Lt" turns on row 3 (0-based): one step takes each
 # cell's sticker from two places further on.
 ROW_RING_3 = [(3, 0), (3, 1), (3, 2), (3, 3), (3, 4), (3, 5), (6, 3), (6, 2)]
@@ -230,27 +232,64 @@ def check_net_cells_and_events(app):
     app.key("Left")
     wait_for(lambda: net_names(app.net) == expected_names(net, (3, 3)), "the current cell back at column 4, row 4")
 
-    # Ctrl+Left is "Shift Lt" on row 4 (index 3).
+    # Ctrl+Left is "Shift Lt" on row 4 (index 3). The cells take their new
+    # names without an event each; the window says what happened once, as a
+    # notification shown in its status line.
     del events[:]
     app.key("ctrl+Left")
     after = shift_left_row3(net)
     want = expected_names(after, (3, 3))
     wait_for(lambda: net_names(app.net) == want, "the cells after the move")
-    old = expected_names(net, (3, 3))
-    changed = {i for i in range(48) if want[i] != old[i]}
+    shift = "Shift Lt, row 4. 8 cells changed."
+    wait_for(lambda: shown(shift), "the notification %r" % shift)
+    check_one_summary(shift)
 
-    def heard():
-        got = {e["index"] for e in events
-               if e["type"].startswith("object:property-change:accessible-name") and e.get("parent") == "Cube net"}
-        return got if got >= changed else None
-    got = wait_for(heard, "name changes of cells %s" % sorted(changed))
-    if got != changed:
-        raise Failure("name changes of cells %s, expected %s" % (sorted(got), sorted(changed)))
-    for e in events:
-        if e["type"].startswith("object:property-change:accessible-name") and e.get("parent") == "Cube net":
-            if e["name"] != want[e["index"]]:
-                raise Failure("cell %d announced as %r, shows %r" % (e["index"], e["name"], want[e["index"]]))
-    return "48 cells read, %d name changes heard for the move" % len(changed)
+    # Undo: the cells go back; again one notification and no event per cell.
+    del events[:]
+    app.key("ctrl+z")
+    undo = "Undo last: 4 LT undone. 8 cells changed."
+    wait_for(lambda: shown(undo), "the notification %r" % undo)
+    wait_for(lambda: net_names(app.net) == expected_names(net, (3, 3)), "the cells after the undo")
+    check_one_summary(undo)
+
+    # The summary is no one's name or description once it has been said:
+    # the focus keeps its own, and the notification goes.
+    focused = focused_cell(app)
+    if focused is None or focused.name != "blue 4, current" or undo in (focused.description or ""):
+        raise Failure("the focused cell after the undo: %r" % (focused and (focused.name, focused.description)))
+    wait_for(lambda: not any(undo in (a.name or "") or undo in (a.description or "")
+                             for a in walk(app.window)), "the summary to leave every name", timeout=20)
+    return "48 cells read; a move and an undo each said once, %d cell events" % cell_events()
+
+
+def shown(text):
+    """The notifications shown with `text` since the events were last cleared."""
+    return [e for e in events if e["type"].startswith("object:state-changed:showing") and e.get("detail1") == 1
+            and e.get("role") == pyatspi.ROLE_NOTIFICATION and e.get("name") == text]
+
+
+def cell_events():
+    return sum(1 for e in events if e.get("parent") == "Cube net"
+               and e["type"].startswith("object:property-change:accessible-name"))
+
+
+def check_one_summary(text):
+    notes = [e for e in events if e["type"].startswith("object:state-changed:showing") and e.get("detail1") == 1
+             and e.get("role") == pyatspi.ROLE_NOTIFICATION]
+    if [e["name"] for e in notes] != [text]:
+        raise Failure("notifications %s, expected only %r" % ([e["name"] for e in notes], text))
+    if cell_events():
+        raise Failure("%d name changes of cells, expected none" % cell_events())
+
+
+def focused_cell(app):
+    t = app.net.queryTable()
+    for r in range(8):
+        for c in range(6):
+            cell = t.getAccessibleAt(r, c)
+            if states(cell).contains(pyatspi.STATE_FOCUSED):
+                return cell
+    return None
 
 
 def check_names(app):
@@ -262,8 +301,9 @@ def check_names(app):
     if not any(acc.name == "Cube picture" for acc in walk(app.window)):
         missing.append("Cube picture")
     for k in range(1, 7):
-        if not any(acc.name == "Legend, face %d" % k for acc in walk(app.window)):
-            missing.append("Legend, face %d" % k)
+        name = "Legend, face %d: %s" % (k, SWATCHES[k])
+        if not any(acc.name == name for acc in walk(app.window)):
+            missing.append(name)
     log = find(app.window, pyatspi.ROLE_TABLE, "Move log")
     if log is not None:
         t = log.queryTable()
@@ -275,8 +315,9 @@ def check_names(app):
             missing.append("log columns named Entry, Index, Direction (got %s)" % headers)
     app.show_page("Colors")
     for k in range(1, 7):
-        if wait_for_maybe(lambda: any(acc.name == "Face %d colour" % k for acc in walk(app.window))) is None:
-            missing.append("Face %d colour" % k)
+        name = "Face %d colour: %s" % (k, SWATCHES[k])
+        if wait_for_maybe(lambda: any(acc.name == name for acc in walk(app.window))) is None:
+            missing.append(name)
     app.show_page("Zelvo")
     if missing:
         raise Failure("unnamed: " + ", ".join(missing))
@@ -330,7 +371,7 @@ def check_tab_order(app):
     for page, start_name, must in [
         ("Zelvo", "Cube net", ["Move log", "Cube net", "Undo last", "clear", "Undo all", "Randm(type)",
                                "Shift Dn", "Shift Rt", "Shift Up", "Shift Lt"]),
-        ("Colors", "Reset colors", ["Face %d colour" % k for k in range(1, 7)] + ["Reset colors"]),
+        ("Colors", "Reset colors", ["Face %d colour: %s" % (k, SWATCHES[k]) for k in range(1, 7)] + ["Reset colors"]),
     ]:
         app.show_page(page)
         start = wait_for(lambda: next((a for a in walk(app.window) if a.name == start_name
@@ -358,7 +399,7 @@ def check_space_activates(app):
     wait_for(lambda: net_names(app.net) != before, "a move after Space on Shift Lt", timeout=5)
 
     app.show_page("Colors")
-    swatch = wait_for(lambda: next((a for a in walk(app.window) if a.name == "Face 1 colour"
+    swatch = wait_for(lambda: next((a for a in walk(app.window) if a.name == "Face 1 colour: yellow"
                                     and states(a).contains(pyatspi.STATE_SHOWING)), None), "Face 1 colour")
     app.focus(swatch, "the face 1 swatch")
 
@@ -390,7 +431,8 @@ def main():
     # Listen before the program starts, so it knows of the listeners from
     # the beginning.
     pyatspi.Registry.registerEventListener(
-        on_event, "object:property-change:accessible-name", "object:state-changed:focused")
+        on_event, "object:property-change:accessible-name", "object:state-changed:focused",
+        "object:state-changed:showing")
     app = App(program)
     passed = failed = 0
     try:

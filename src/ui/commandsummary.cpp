@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/commandsummary.h"
+
+namespace zelvo::ui {
+
+namespace {
+
+QString entryText(const MoveLog& log, int row) {
+    return QString::fromStdString(log.cell(row, 1)) + QLatin1Char(' ') + QString::fromStdString(log.cell(row, 2));
+}
+
+}  // namespace
+
+CommandSummary::CommandSummary(const Session& session, QObject* parent) : QObject(parent), session_(session) {}
+
+void CommandSummary::begin(const QString& title, Kind kind) {
+    if (depth_++ > 0) return;
+    title_ = title;
+    kind_ = kind;
+    messageShown_ = false;
+    netBefore_ = session_.net();
+    logBefore_ = session_.log();
+}
+
+void CommandSummary::noteMessage() {
+    if (depth_ > 0) messageShown_ = true;
+}
+
+QString CommandSummary::end() {
+    if (depth_ == 0 || --depth_ > 0) return {};
+    const CommandChanges changes = compare(*netBefore_, *logBefore_, session_.net(), session_.log());
+    netBefore_.reset();
+    logBefore_.reset();
+    if (!changes.any() && messageShown_) return {};
+    QStringList sentences{compose(title_, kind_, changes)};
+    for (const Contributor& contributor : contributors_)
+        if (QString part = contributor(changes); !part.isEmpty()) sentences << part;
+    return sentences.join(QLatin1Char(' '));
+}
+
+void CommandSummary::addContributor(Contributor contributor) { contributors_.push_back(std::move(contributor)); }
+
+CommandChanges CommandSummary::compare(const Net& netBefore, const MoveLog& logBefore, const Net& netAfter,
+                                       const MoveLog& logAfter) {
+    CommandChanges changes;
+    for (int row = 0; row < kNetRows; ++row)
+        for (int col = 0; col < kNetCols; ++col)
+            if (isNetCell(row, col) && netBefore[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] !=
+                                           netAfter[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)])
+                ++changes.cellsChanged;
+    for (int row = 1; row <= kLogCapacity; ++row) {
+        if (logBefore.row(row) == logAfter.row(row)) continue;
+        if (logBefore.hasEntry(row)) changes.entriesRemoved << entryText(logBefore, row);
+        if (logAfter.hasEntry(row)) changes.entriesAdded << entryText(logAfter, row);
+    }
+    return changes;
+}
+
+QString CommandSummary::compose(const QString& title, Kind kind, const CommandChanges& changes) {
+    if (!changes.any()) return tr("%1: nothing changed.").arg(title);
+    QStringList logParts;
+    const qsizetype removed = changes.entriesRemoved.size();
+    if (removed == 1)
+        logParts << (kind == Kind::Undo ? tr("%1 undone") : tr("%1 removed")).arg(changes.entriesRemoved.front());
+    else if (removed > 1)
+        logParts << (kind == Kind::Undo ? tr("%1 entries undone") : tr("%1 entries removed")).arg(removed);
+    const qsizetype added = changes.entriesAdded.size();
+    if (kind != Kind::Shift) {
+        if (added == 1)
+            logParts << (kind == Kind::Redo ? tr("%1 redone") : tr("%1 logged")).arg(changes.entriesAdded.front());
+        else if (added > 1)
+            logParts << (kind == Kind::Redo ? tr("%1 entries redone") : tr("%1 entries logged")).arg(added);
+    }
+    QStringList sentences;
+    sentences << (logParts.isEmpty() ? title : tr("%1: %2").arg(title, logParts.join(QStringLiteral(", ")))) +
+                     QLatin1Char('.');
+    if (changes.cellsChanged == 1)
+        sentences << tr("1 cell changed.");
+    else if (changes.cellsChanged > 1)
+        sentences << tr("%1 cells changed.").arg(changes.cellsChanged);
+    if (kind == Kind::Shift && added == 0 && changes.cellsChanged > 0) sentences << tr("Not logged: the log is full.");
+    return sentences.join(QLatin1Char(' '));
+}
+
+}  // namespace zelvo::ui
