@@ -172,8 +172,8 @@ StatisticsDialog::StatisticsDialog(const PlayStatistics& stats, std::function<bo
 
     chart_ = new StatisticsChart(this);
 
-    auto* empty = new QLabel(tr("No challenge has been tried yet."), this);
-    empty->setObjectName(QStringLiteral("lblNoStatistics"));
+    emptyLabel_ = new QLabel(tr("No challenge has been tried yet."), this);
+    emptyLabel_->setObjectName(QStringLiteral("lblNoStatistics"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     clearButton_ = buttons->addButton(tr("C&lear statistics"), QDialogButtonBox::ResetRole);
@@ -185,7 +185,7 @@ StatisticsDialog::StatisticsDialog(const PlayStatistics& stats, std::function<bo
     views->addWidget(table_, 1);
     views->addWidget(chart_, 0);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(empty);
+    layout->addWidget(emptyLabel_);
     layout->addLayout(views, 1);
     layout->addWidget(buttons);
 
@@ -234,7 +234,7 @@ void StatisticsDialog::fill(const PlayStatistics& stats) {
     table_->resizeColumnsToContents();
     chart_->setRows(rows);
     clearButton_->setEnabled(!stats.empty());
-    if (QLabel* empty = findChild<QLabel*>(QStringLiteral("lblNoStatistics"))) empty->setVisible(stats.empty());
+    emptyLabel_->setVisible(stats.empty());
 }
 
 void StatisticsDialog::clearStatistics() {

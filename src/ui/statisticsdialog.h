@@ -13,6 +13,7 @@
 
 #include "session/playstats.h"
 
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -76,6 +77,7 @@ private:
     QTableWidget* table_ = nullptr;
     StatisticsChart* chart_ = nullptr;
     QPushButton* clearButton_ = nullptr;
+    QLabel* emptyLabel_ = nullptr;
 };
 
 // The mean as the table and chart write it: one decimal, a full stop.
