@@ -51,7 +51,7 @@ echo "== core (Google Benchmark, median of $runs repetitions)"
 core_median() {
   awk -F, -v n="\"$1_median\"" '$1 == n { printf "%s %s", $3, $5 }' "$work/core.csv"
 }
-for b in BM_ScrambleNineGroupsThenUndoAll BM_LoadFortyNineMoveFileWithReplay BM_ShiftCommand; do
+for b in BM_ScrambleNineGroupsThenUndoAll BM_LoadFortyNineMoveFileWithReplay BM_ShiftCommand BM_CoachUpdateAfterMove; do
   printf '  %-40s %s\n' "$b" "$(core_median "$b")"
 done
 
@@ -112,6 +112,9 @@ wall_ratio=$(figure startup_wall_ms)
 memory_ratio=$(figure peak_memory_kb)
 printf '  %-52s %8s  (target < 1 ms)      %s\n' "shift with the net's repaint, median ms" "$shift_ms" "$(verdict "$shift_ms" 1)"
 printf '  %-52s %8s  (target < 10 ms)     %s\n' "Open Zelvo Data, 49 moves, median ms" "$open_ms" "$(verdict "$open_ms" 10)"
+coach_us=$(awk -F, '$1 == "\"BM_CoachUpdateAfterMove_median\"" { print $3 }' "$work/core.csv")
+coach_ms=$(awk -v us="$coach_us" 'BEGIN { printf "%.4f", us / 1000 }')
+printf '  %-52s %8s  (target < 0.2 ms)    %s\n' "shift and the coach's update, median ms" "$coach_ms" "$(verdict "$coach_ms" 0.2)"
 printf '  %-52s %8s  (target <= 1.05)     %-6s  %s\n' "start-up CPU time to first frame, program / reference" "$cpu_ratio" "$(verdict "$cpu_ratio" 1.05)" "$(interval startup_cpu_ms)"
 printf '  %-52s %8s  (target <= 1.03)     %-6s  %s\n' "peak memory (VmHWM), program / reference" "$memory_ratio" "$(verdict "$memory_ratio" 1.03)" "$(interval peak_memory_kb)"
 printf '  %-52s %8s                       %-6s  %s\n' "start-up wall time to first frame, program / reference" "$wall_ratio" "" "$(interval startup_wall_ms)"

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The core's hot paths: the scrambler's longest run followed by "Undo all",
-// and reading a full move-data file including its replay.
+// reading a full move-data file including its replay, and the coach's
+// update after a move.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -11,6 +12,8 @@
 #include "files/style.h"
 #include "files/textfiles.h"
 #include "session/session.h"
+#include "solver/distance.h"
+#include "solver/sampler.h"
 
 namespace {
 
@@ -65,6 +68,28 @@ void BM_ShiftCommand(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShiftCommand)->Unit(benchmark::kMicrosecond);
+
+// A shift command, then what the coach shows after it: the distance, the
+// verdict and the helpful moves. The cube wanders at random from a net 13
+// moves out, where most nets lie.
+void BM_CoachUpdateAfterMove(benchmark::State& state) {
+    zelvo::Session model;
+    std::mt19937 engine(2026);
+    model.startChallenge(zelvo::randomPositionAtDistance(13, [&] { return (engine() & 1U) != 0; }));
+    std::size_t helpful = 0;
+    for (auto _ : state) {
+        if (model.lastEntryRow() == zelvo::kLogCapacity) model.clearMoveLog();
+        const zelvo::SolverMove move = zelvo::kCoachMoveOrder[engine() % zelvo::kCoachMoveOrder.size()];
+        model.placeEntry(zelvo::ParsedEntry{move.index - 1, move.direction});
+        model.shift(move.direction);
+        benchmark::DoNotOptimize(model.game().distance());
+        benchmark::DoNotOptimize(model.game().lastMove());
+        helpful += model.game().helpfulMoves().size();
+    }
+    benchmark::DoNotOptimize(helpful);
+    if (!model.game().distance()) state.SkipWithError("the coach measured no distance");
+}
+BENCHMARK(BM_CoachUpdateAfterMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -40,6 +40,7 @@ void Session::scramble(int groups, RandomSource& random) {
         shift(kind.direction);
         if (random.bit()) shift(kind.direction);
     }
+    beginGame();
 }
 
 }  // namespace zelvo

@@ -8,6 +8,7 @@
 #include "files/style.h"
 #include "files/textfiles.h"
 #include "model/error.h"
+#include "session/challenge.h"
 
 namespace zelvo {
 
@@ -47,18 +48,32 @@ void Session::setCurrent(GridCell cell) {
 void Session::resetNet() {
     cube_.reset();
     notify([](SessionObserver& o) { o.netChanged(); });
+    beginGame();
 }
 
 void Session::setNet(const Net& net) {
     redo_.clear();
     cube_.setNet(net);
     notify([](SessionObserver& o) { o.netChanged(); });
+    beginGame();
+}
+
+void Session::beginGame() {
+    game_.begin(cube_.net());
+    notify([](SessionObserver& o) { o.gameChanged(); });
 }
 
 void Session::applyRingMove(MoveDirection d) {
+    const int coordinate = isRowMove(d) ? cube_.current().row : cube_.current().col;
+    bool moved = false;
     for (int i = 0; i < ringStepsOf(d); ++i)
-        if (isRowMove(d) ? cube_.stepRowLeft() : cube_.stepColumnUp())
+        if (isRowMove(d) ? cube_.stepRowLeft() : cube_.stepColumnUp()) {
+            moved = true;
             notify([](SessionObserver& o) { o.netChanged(); });
+        }
+    if (!moved) return;
+    game_.moved({coordinate + 1, d}, cube_.net());
+    notify([](SessionObserver& o) { o.gameChanged(); });
 }
 
 // --- Face colours ------------------------------------------------------------------
@@ -176,7 +191,8 @@ Message Session::replay(int& reached) {
 // --- Files ---------------------------------------------------------------------------
 
 Message Session::saveMoveData(const std::filesystem::path& path) const {
-    const std::string text = moveDataText(log_);
+    const std::string text =
+        game_.inChallenge() ? challengeMoveDataText(game_.challengeSetup(), log_, cube_.net()) : moveDataText(log_);
     if (text.empty()) return std::string(kMsgNoDataToSave);
     writeFileAtomic(path, text);
     return std::string(kMsgDataSaved);
@@ -203,11 +219,14 @@ Message Session::loadMoveDataText(std::string_view text) {
     // log, so undo never undoes a move that was not made.
     int reached = 0;
     try {
-        return replay(reached);
+        const Message message = replay(reached);
+        beginGame();
+        return message;
     } catch (const ZelvoError&) {
         const int last = log_.lastEntryRow();
         for (int r = reached + 1; r <= last; ++r) log_.clearRow(r);
         if (last > reached) notifyRows(reached + 1, last);
+        beginGame();
         throw;
     }
 }

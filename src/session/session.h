@@ -14,6 +14,7 @@
 #include "history/movelog.h"
 #include "model/cube.h"
 #include "model/palette.h"
+#include "session/game.h"
 #include "session/random.h"
 
 namespace zelvo {
@@ -40,6 +41,9 @@ public:
     // The whole log was replaced or emptied: it starts again from row 1.
     virtual void logReset() {}
     virtual void colorsChanged(const ColorChange& change) { (void)change; }
+    // A game began, or the game counted a ring move (after that move's
+    // netChanged notices).
+    virtual void gameChanged() {}
 };
 
 // Message texts shown to the user in a plain message box.
@@ -70,6 +74,10 @@ public:
     const Cube& cube() const { return cube_; }
     const MoveLog& log() const { return log_; }
     const Palette& palette() const { return palette_; }
+    // The game in progress: it begins at the start, at setNet and resetNet,
+    // at the end of a scramble or an open, and at a challenge; it counts
+    // every ring move.
+    const Game& game() const { return game_; }
 
     // --- The cube -----------------------------------------------------------
     const Net& net() const { return cube_.net(); }
@@ -134,6 +142,13 @@ public:
     // row 1 is empty. Stops with the range error at an entry it cannot place.
     Message replayMoveLog();
 
+    // --- Challenges -------------------------------------------------------------------
+    // Empties the log and brings the net to where `setup` takes the start
+    // layout, without logging the moves or moving the current cell; a new
+    // game begins there. Until the next game, "Save Zelvo Data" writes a
+    // file that replays to the net on screen (challenge.h).
+    void startChallenge(std::vector<SolverMove> setup);
+
     // --- Scrambler ------------------------------------------------------------------
     // The key filter of the scrambler edit: backspace and digits pass.
     static bool scramblerKeyPasses(char32_t ch) { return ch == 8 || (ch >= U'0' && ch <= U'9'); }
@@ -143,7 +158,8 @@ public:
     void scramble(int groups, RandomSource& random);
 
     // --- Files ------------------------------------------------------------------------
-    // "No data to save" or, after writing, "File(Zelvo data) was saved".
+    // "No data to save" or, after writing, "File(Zelvo data) was saved";
+    // during a challenge never "No data to save".
     Message saveMoveData(const std::filesystem::path& path) const;
     // Reads and checks the file before touching anything: an unreadable file
     // throws its open error, an empty one "List index out of bounds (0)", a
@@ -170,6 +186,8 @@ private:
     // The replay; `reached` is the last row it started on.
     Message replay(int& reached);
     void emptyRow(int row);
+    // A new game at the net on screen.
+    void beginGame();
 
     // An undone entry and the row it came from.
     struct UndoneEntry {
@@ -181,6 +199,7 @@ private:
     MoveLog log_;
     std::vector<UndoneEntry> redo_;
     Palette palette_;
+    Game game_;
     std::vector<SessionObserver*> observers_;
 };
 

@@ -18,12 +18,6 @@ void perform(Session& session, const SolverMove& move) {
     session.shift(move.direction);
 }
 
-// "Reset cube", then the moves from the start through the shift commands.
-void performFromStart(Session& session, const std::vector<SolverMove>& moves) {
-    session.resetCube();
-    for (const SolverMove& move : moves) perform(session, move);
-}
-
 }  // namespace
 
 Message solveCube(Session& session) {
@@ -51,13 +45,13 @@ Message describeSolution(const Session& session) {
 
 void randomPosition(Session& session, RandomSource& random) {
     random.reseed();
-    performFromStart(session, zelvo::randomPosition([&random] { return random.bit(); }));
+    session.startChallenge(zelvo::randomPosition([&random] { return random.bit(); }));
 }
 
 void randomPositionAtDistance(Session& session, int distance, RandomSource& random) {
     if (distance < 1 || distance > kMaxDistance) throw ZelvoError(kRangeCheckError);
     random.reseed();
-    performFromStart(session, zelvo::randomPositionAtDistance(distance, [&random] { return random.bit(); }));
+    session.startChallenge(zelvo::randomPositionAtDistance(distance, [&random] { return random.bit(); }));
 }
 
 }  // namespace zelvo

@@ -20,9 +20,9 @@ Message hintMove(Session& session);
 // "4 LT, 3 UP, 3 DN (3 moves)", changing nothing.
 Message describeSolution(const Session& session);
 
-// "Random position": "Reset cube", then a net chosen with equal probability
-// among all the nets the moves reach, built by a shortest sequence of shift
-// commands, so every move is logged and can be undone.
+// "Random position": a challenge (Session::startChallenge) at a net chosen
+// with equal probability among all the nets the moves reach, set up by a
+// shortest sequence of moves that the log does not show.
 void randomPosition(Session& session, RandomSource& random);
 // The same among the nets exactly `distance` moves from the start (1..18;
 // anything else throws ZelvoError "Range check error" and changes nothing).

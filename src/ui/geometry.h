@@ -17,6 +17,9 @@ inline constexpr QSize kOuterSize{542, 674};
 // The central area.
 inline constexpr QRect kTabs{0, 0, 509, 425};
 inline constexpr QRect kPicture{8, 432, 353, 128};
+// The coach, right of the picture: inside the central area of a window
+// whose frame takes up to 40 pixels of its height.
+inline constexpr QRect kCoachPanel{368, 432, 160, 160};
 
 // The "Zelvo" page.
 inline constexpr QRect kNetView{2, 0, 315, 413};

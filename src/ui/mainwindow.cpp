@@ -22,6 +22,8 @@
 #include "session/solvecommands.h"
 #include "solver/sampler.h"
 #include "ui/announcer.h"
+#include "ui/coachpanel.h"
+#include "ui/practice.h"
 #include "ui/colors.h"
 #include "ui/commandsummary.h"
 #include "ui/cubepicture.h"
@@ -123,6 +125,12 @@ void MainWindow::createPages() {
     picture_->setAccessibleName(QStringLiteral("Cube picture"));
     connect(picture_, &CubePicture::mouseMoved, this, &MainWindow::showPointer);
     connect(&notices_, &SessionNotices::colorsChanged, picture_, &CubePicture::followColors);
+    coach_ = placed(new CoachPanel(notices_, central), "CoachPanel", geometry::kCoachPanel);
+    // The coach's sentence follows the command's own while the coach shows.
+    summary_->addContributor([this](const CommandChanges&) {
+        const QString part = coach_->takeSpokenChange();
+        return coach_->isHidden() ? QString() : part;
+    });
 
     createZelvoPage(zelvoPage);
     createColorsPage(colorsPage);
@@ -263,6 +271,24 @@ void MainWindow::createMenus() {
     add(solve, "mnuRandomPosition", QStringLiteral("&Random position"), &MainWindow::randomPosition);
     add(solve, "mnuRandomDistance", QStringLiteral("Random position at &distance\u2026"),
         &MainWindow::randomPositionAtDistance);
+    solve->addSeparator();
+    const CoachChoices choices = rememberedCoachChoices();
+    coachAction_ = add(solve, "mnuCoach", tr("Co&ach"), &MainWindow::toggleCoach);
+    coachAction_->setCheckable(true);
+    coachAction_->setChecked(choices.shown);
+    coach_->setVisible(choices.shown);
+    helpfulMovesAction_ = add(solve, "mnuHelpfulMoves", tr("Show hel&pful moves"), &MainWindow::toggleHelpfulMoves);
+    helpfulMovesAction_->setCheckable(true);
+    helpfulMovesAction_->setChecked(choices.helpfulMoves);
+    coach_->setShowHelpfulMoves(choices.helpfulMoves);
+
+    // Every shortest solution, statistics, and the game's timer in the coach.
+    solve->addSeparator();
+    practice_ = new Practice(this, notices_);
+    practice_->addMenuItems(solve);
+    practice_->addTimerLine(coach_);
+    practice_->coachChoices(choices.shown, choices.helpfulMoves);
+    coach_->setSolvedSuffix([this] { return practice_->solvedTimeText(); });
 }
 
 void MainWindow::createWindowKeys() {
@@ -489,14 +515,17 @@ void MainWindow::openFile(const QString& fileName) {
 // --- Solver ------------------------------------------------------------------------------
 
 void MainWindow::solveCube() {
+    practice_->helpUsed();
     summarised(tr("Solve cube"), CommandSummary::Kind::Other, [&] { showMessage(zelvo::solveCube(session_)); });
 }
 
 void MainWindow::showHint() {
+    practice_->helpUsed();
     summarised(tr("Hint"), CommandSummary::Kind::Other, [&] { showMessage(hintMove(session_)); });
 }
 
 void MainWindow::showSolution() {
+    practice_->helpUsed();
     guarded([&] { showMessage(describeSolution(session_)); });
 }
 
@@ -513,6 +542,18 @@ void MainWindow::randomPositionAtDistance() {
             summarised(tr("Random position at distance %1").arg(*distance), CommandSummary::Kind::Other,
                        [&] { zelvo::randomPositionAtDistance(session_, *distance, *random_); });
     });
+}
+
+void MainWindow::toggleCoach() {
+    coach_->setVisible(coachAction_->isChecked());
+    practice_->coachChoices(coachAction_->isChecked(), helpfulMovesAction_->isChecked());
+    rememberCoachChoices({coachAction_->isChecked(), helpfulMovesAction_->isChecked()});
+}
+
+void MainWindow::toggleHelpfulMoves() {
+    coach_->setShowHelpfulMoves(helpfulMovesAction_->isChecked());
+    practice_->coachChoices(coachAction_->isChecked(), helpfulMovesAction_->isChecked());
+    rememberCoachChoices({coachAction_->isChecked(), helpfulMovesAction_->isChecked()});
 }
 
 // --- Colours -----------------------------------------------------------------------------

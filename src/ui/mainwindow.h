@@ -24,6 +24,8 @@ class QTabWidget;
 namespace zelvo::ui {
 
 class Announcer;
+class CoachPanel;
+class Practice;
 class CubePicture;
 class LogModel;
 class LogView;
@@ -87,6 +89,8 @@ private slots:
     void showSolution();
     void randomPosition();
     void randomPositionAtDistance();
+    void toggleCoach();
+    void toggleHelpfulMoves();
     // The shift keys work while the first page shows.
     void pageChanged(int index);
 
@@ -129,6 +133,10 @@ private:
     std::array<QAction*, 4> shiftActions_{};
     QLabel* pointerLabel_ = nullptr;
     QAction* showNumbersAction_ = nullptr;
+    CoachPanel* coach_ = nullptr;
+    Practice* practice_ = nullptr;
+    QAction* coachAction_ = nullptr;
+    QAction* helpfulMovesAction_ = nullptr;
 };
 
 }  // namespace zelvo::ui

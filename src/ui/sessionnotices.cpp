@@ -13,6 +13,7 @@ public:
     void logRowsChanged(int first, int last) override { emit notices_.logRowsChanged(first, last); }
     void logReset() override { emit notices_.logReset(); }
     void colorsChanged(const ColorChange& change) override { emit notices_.colorsChanged(change); }
+    void gameChanged() override { emit notices_.gameChanged(); }
 
 private:
     SessionNotices& notices_;

@@ -29,6 +29,7 @@ signals:
     void logRowsChanged(int first, int last);
     void logReset();
     void colorsChanged(zelvo::ColorChange change);
+    void gameChanged();
 
 private:
     // Subscribed to the session; emits each notice as the signal of its name.

@@ -21,6 +21,8 @@ namespace {
 constexpr auto kFolderKey = "files/lastFolder";
 constexpr auto kPlaceKey = "window/place";
 constexpr int kMinimumTitleHeight = 20;
+constexpr auto kCoachShownKey = "coach/shown";
+constexpr auto kCoachHelpfulKey = "coach/helpfulMoves";
 
 // QSettings opens its files as it is made, and opening a FIFO waits for a
 // writer for ever. The folder it uses (QSettings::setPath may move it) is
@@ -98,6 +100,21 @@ QPoint initialWindowPlace(const QSize& frameSize, int titleHeight, const QScreen
     topLeft.setX(std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - frameSize.width())));
     topLeft.setY(std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - frameSize.height())));
     return topLeft;
+}
+
+CoachChoices rememberedCoachChoices() {
+    const CoachChoices fallback;
+    const auto settings = openSettings();
+    if (!settings) return fallback;
+    return {settings->value(QString::fromLatin1(kCoachShownKey), fallback.shown).toBool(),
+            settings->value(QString::fromLatin1(kCoachHelpfulKey), fallback.helpfulMoves).toBool()};
+}
+
+void rememberCoachChoices(const CoachChoices& choices) {
+    const auto settings = openSettings();
+    if (!settings) return;
+    settings->setValue(QString::fromLatin1(kCoachShownKey), choices.shown);
+    settings->setValue(QString::fromLatin1(kCoachHelpfulKey), choices.helpfulMoves);
 }
 
 }  // namespace zelvo::ui

@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the program remembers between runs (QSettings, under the names that
 // setupApplication() gives): the folder of the last file opened or saved and
-// the window's place when it was closed. Nothing else is stored; colours come
-// only from style files. The settings file is read and written only while it
-// is a regular file (or does not exist yet): anything else in its place (a
-// FIFO, a device, a folder) is left alone, and the program runs on defaults.
+// the window's place when it was closed, and the coach panel's two menu
+// choices. Nothing else is stored; colours come only from style files. The
+// settings file is read and written only while it is a regular file (or does
+// not exist yet): anything else in its place (a FIFO, a device, a folder) is
+// left alone, and the program runs on defaults.
 #pragma once
 
 #include <QPoint>
@@ -38,5 +39,14 @@ bool mostlyInside(const QRect& frame, int titleHeight, const QRect& area);
 // window lies mostly on one screen there (mostlyInside); otherwise centred
 // on `screen`'s available area, its top-left corner kept on that area.
 QPoint initialWindowPlace(const QSize& frameSize, int titleHeight, const QScreen* screen);
+
+// "Solve > Coach" (shown until unchecked) and "Solve > Show helpful moves"
+// (off until checked).
+struct CoachChoices {
+    bool shown = true;
+    bool helpfulMoves = false;
+};
+CoachChoices rememberedCoachChoices();
+void rememberCoachChoices(const CoachChoices& choices);
 
 }  // namespace zelvo::ui

@@ -93,11 +93,14 @@ QStringList TestNetView::modelNames() const {
     return names;
 }
 
-// Outside the menu bar, the start window looks as it always did: the net
-// view without the focus shows no focus frame, and the written colours hold.
+// Outside the menu bar, the start window with the coach hidden looks as it
+// always did: the net view without the focus shows no focus frame, and the
+// written colours hold.
 void TestNetView::lightPaletteLooksAsWritten() {
     if (!qFuzzyCompare(netView()->devicePixelRatioF(), 1.0)) QSKIP("the reference is drawn at pixel ratio 1");
     QVERIFY(!netView()->hasFocus());
+    trigger("mnuCoach");
+    QVERIFY(!find("CoachPanel")->isVisible());
     const QString path = qEnvironmentVariable("ZELVO_SOURCE_DIR") + QStringLiteral("/tests/ui/data/start_client.png");
     const QImage reference = QImage(path).convertToFormat(QImage::Format_RGB32);
     QVERIFY2(!reference.isNull(), qPrintable(path));

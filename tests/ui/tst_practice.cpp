@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Random position" and "Random position at distance..." through the Solve
-// menu: the moves are logged like any game, the net is as far from the start
-// as asked (by the tests' own search, not the solver), and "Undo all" goes
-// back to the start.
+// menu: a challenge whose set-up moves stay out of the log, the current cell
+// where it was, the net as far from the start as asked (by the tests' own
+// search, not the solver), and "Undo all" back at the challenge's net.
 #include <QApplication>
 #include <QTest>
 #include <random>
@@ -32,7 +32,8 @@ private:
     // The net's distance when it is at most `limit` (the reference search
     // proves it needs no fewer), else -1.
     int distanceOf(const zelvo::Net& net, int limit) { return oracle_->distanceIfAtMost(net, limit).value_or(-1); }
-    void checkLoggedAndUndoable(int entries);
+    // The challenge after a game in progress whose current cell was column 2, row 2.
+    void checkChallenge(int setupMoves);
 
     zelvo::reference::EvenCells cells_;
     std::unique_ptr<zelvo::reference::DistanceOracle> oracle_;
@@ -47,14 +48,22 @@ void TestPractice::init() {
     random->script(bits);
 }
 
-void TestPractice::checkLoggedAndUndoable(int entries) {
-    QCOMPARE(logEntries().size(), entries);
-    for (const QString& entry : logEntries())
-        QVERIFY2(QStringList({"3 LT", "3 RT", "4 LT", "4 RT", "3 UP", "3 DN", "4 UP", "4 DN"}).contains(entry),
-                 qPrintable(entry));
+void TestPractice::checkChallenge(int setupMoves) {
+    QVERIFY(logEntries().isEmpty());
+    QCOMPARE(w->session().current().row, 2);
+    QCOMPARE(w->session().current().col, 2);
+    QVERIFY(w->session().game().inChallenge());
+    QCOMPARE(int(w->session().game().challengeSetup().size()), setupMoves);
+    const zelvo::Net challenge = w->session().net();
+    QVERIFY(challenge != zelvo::DefaultNet);
     trigger("mnuUndoAll");
     QVERIFY(prompts->errors.isEmpty());
-    QVERIFY(w->session().net() == zelvo::DefaultNet);
+    QVERIFY(w->session().net() == challenge);
+    // A move and "Undo all" come back to it too.
+    click("lbshleft");
+    QVERIFY(w->session().net() != challenge);
+    trigger("mnuUndoAll");
+    QVERIFY(w->session().net() == challenge);
     QVERIFY(logEntries().isEmpty());
 }
 
@@ -75,17 +84,18 @@ void TestPractice::atDistance() {
     QVERIFY(prompts->errors.isEmpty());
     QCOMPARE(random->reseeds, 1);
     QCOMPARE(distanceOf(w->session().net(), distance), distance);
-    checkLoggedAndUndoable(distance);
+    checkChallenge(distance);
 }
 
 void TestPractice::randomPosition() {
+    clickCell(2, 2);
+    click("lbshleft");
     trigger("mnuRandomPosition");
     QVERIFY(prompts->errors.isEmpty());
-    const int entries = static_cast<int>(logEntries().size());
-    QVERIFY(entries >= 1 && entries <= kFarthest);
-    // A shortest way there: the net is exactly as far as the moves logged.
-    QCOMPARE(distanceOf(w->session().net(), entries), entries);
-    checkLoggedAndUndoable(entries);
+    // A shortest way there: the net is exactly as far as its set-up moves.
+    const int distance = distanceOf(w->session().net(), kFarthest);
+    QVERIFY(distance >= 1 && distance <= kFarthest);
+    checkChallenge(distance);
 }
 
 void TestPractice::cancelDoesNothing() {

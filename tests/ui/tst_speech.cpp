@@ -151,25 +151,27 @@ void TestSpeech::oneSummaryPerCommand_data() {
     QTest::addColumn<int>("shiftsBefore");  // Shift Lt on row 4 before the command
     QTest::addColumn<int>("undosBefore");
     QTest::addColumn<QString>("said");      // a regular expression
-    QTest::newRow("Ctrl+Left") << Command::ShiftLeftKey << 0 << 0 << "^Shift Lt, row 4\\. 8 cells changed\\.$";
-    QTest::newRow("Ctrl+Down") << Command::ShiftDownKey << 0 << 0 << "^Shift Dn, column 4\\. 8 cells changed\\.$";
+    // The coach (shown at start) adds its sentence where the game changed.
+    QTest::newRow("Ctrl+Left") << Command::ShiftLeftKey << 0 << 0 << "^Shift Lt, row 4\\. 8 cells changed\\. Distance 1, farther\\.$";
+    QTest::newRow("Ctrl+Down") << Command::ShiftDownKey << 0 << 0 << "^Shift Dn, column 4\\. 8 cells changed\\. Distance 1, farther\\.$";
     QTest::newRow("click on Shift Lt") << Command::ShiftLeftLabel << 0 << 0
-                                       << "^Shift Lt, row 4\\. 8 cells changed\\.$";
+                                       << "^Shift Lt, row 4\\. 8 cells changed\\. Distance 1, farther\\.$";
     QTest::newRow("shift, log full") << Command::ShiftWithFullLog << 49 << 0
-                                     << "^Shift Lt, row 4\\. 8 cells changed\\. Not logged: the log is full\\.$";
-    QTest::newRow("undo last") << Command::UndoLast << 1 << 0 << "^Undo last: 4 LT undone\\. 8 cells changed\\.$";
+                                     << "^Shift Lt, row 4\\. 8 cells changed\\. Not logged: the log is full\\. Distance 2, farther\\.$";
+    QTest::newRow("undo last") << Command::UndoLast << 1 << 0 << "^Undo last: 4 LT undone\\. 8 cells changed\\. Distance 0, closer\\.$";
     QTest::newRow("undo last, empty log") << Command::UndoLastOnEmptyLog << 0 << 0 << "^Undo last: nothing changed\\.$";
-    QTest::newRow("undo all") << Command::UndoAll << 2 << 0 << "^Undo all: 2 entries undone\\. 8 cells changed\\.$";
-    QTest::newRow("redo") << Command::Redo << 1 << 1 << "^Redo: 4 LT redone\\. 8 cells changed\\.$";
+    QTest::newRow("undo all") << Command::UndoAll << 2 << 0 << "^Undo all: 2 entries undone\\. 8 cells changed\\. Distance 0, closer\\.$";
+    QTest::newRow("redo") << Command::Redo << 1 << 1 << "^Redo: 4 LT redone\\. 8 cells changed\\. Distance 1, farther\\.$";
     QTest::newRow("clear") << Command::Clear << 1 << 0 << "^Clear: 4 LT removed\\.$";
-    QTest::newRow("reset cube") << Command::ResetCube << 1 << 0 << "^Reset cube: 4 LT removed\\. 8 cells changed\\.$";
+    QTest::newRow("reset cube") << Command::ResetCube << 1 << 0 << "^Reset cube: 4 LT removed\\. 8 cells changed\\. Distance 0\\.$";
     // With the scripted bits all 0, one group is one Shift Lt on row 3.
-    QTest::newRow("scramble 1") << Command::ScrambleDigit << 0 << 0 << "^Scramble 1: 3 LT logged\\. 8 cells changed\\.$";
-    QTest::newRow("hint") << Command::Hint << 1 << 0 << "^Hint: 4 RT logged\\. 8 cells changed\\.$";
-    QTest::newRow("solve cube") << Command::SolveCube << 1 << 0 << "^Solve cube: 4 RT logged\\. 8 cells changed\\.$";
+    QTest::newRow("scramble 1") << Command::ScrambleDigit << 0 << 0 << "^Scramble 1: 3 LT logged\\. 8 cells changed\\. Distance 1\\.$";
+    QTest::newRow("hint") << Command::Hint << 1 << 0 << "^Hint: 4 RT logged\\. 8 cells changed\\. Distance 0, closer\\.$";
+    QTest::newRow("solve cube") << Command::SolveCube << 1 << 0 << "^Solve cube: 4 RT logged\\. 8 cells changed\\. Distance 0, closer\\.$";
+    // A challenge: its set-up moves are not logged; the coach says how far it is.
     QTest::newRow("random position at distance 1")
         << Command::RandomPositionAtDistance << 0 << 0
-        << "^Random position at distance 1: [34] (LT|RT|UP|DN) logged\\. 8 cells changed\\.$";
+        << "^Random position at distance 1\\. 8 cells changed\\. Distance 1\\.$";
 }
 
 void TestSpeech::oneSummaryPerCommand() {
@@ -195,6 +197,7 @@ void TestSpeech::oneSummaryPerCommand() {
 }
 
 void TestSpeech::sameCommandTwiceHeardTwice() {
+    find("CoachPanel")->hide();  // its distance would tell the two apart
     QSignalSpy heard(&announcer(), &Announcer::announced);
     shiftLeft();
     QTRY_COMPARE(heard.count(), 1);
@@ -222,7 +225,7 @@ void TestSpeech::openSaysWhatTheFileChanged() {
     prompts->openAnswers << path;
     trigger("mnuOpenZelvodata");
     QTRY_COMPARE(heard.count(), 1);
-    QCOMPARE(heard.front().front().toString(), QStringLiteral("Open Zelvo Data: 3 DN logged. 8 cells changed."));
+    QCOMPARE(heard.front().front().toString(), QStringLiteral("Open Zelvo Data: 3 DN logged. 8 cells changed. Distance 2."));
 }
 
 void TestSpeech::refusedShiftLeavesItToTheMessage() {
@@ -238,10 +241,11 @@ void TestSpeech::refusedShiftLeavesItToTheMessage() {
     QTRY_VERIFY(!announcer().text().isEmpty());  // each command in its own turn of the event loop
     trigger("mnuSolveCube");
     QCOMPARE(prompts->messages.last(), QStringLiteral("Solved in 1 move"));
-    QTRY_COMPARE(announcer().text(), QStringLiteral("Solve cube: 4 RT logged. 8 cells changed."));
+    QTRY_COMPARE(announcer().text(), QStringLiteral("Solve cube: 4 RT logged. 8 cells changed. Distance 0, closer."));
 }
 
 void TestSpeech::contributorsFollowTheSummary() {
+    find("CoachPanel")->hide();  // the coach's own sentence stays out of this one
     int calls = 0;
     w->commandSummary().addContributor([&calls](const CommandChanges& c) {
         ++calls;
@@ -294,7 +298,7 @@ void TestSpeech::altLetterInTheScramblerOpensAMenu() {
     QTRY_VERIFY(solve->isVisible());
     QCOMPARE(edit->text(), QStringLiteral("0"));
     QTest::keyClick(solve, Qt::Key_H);
-    QTRY_COMPARE(announcer().text(), QStringLiteral("Hint: 4 RT logged. 8 cells changed."));
+    QTRY_COMPARE(announcer().text(), QStringLiteral("Hint: 4 RT logged. 8 cells changed. Distance 0, closer."));
 }
 
 void TestSpeech::swatchesSayTheirColour() {

@@ -240,14 +240,14 @@ def check_net_cells_and_events(app):
     after = shift_left_row3(net)
     want = expected_names(after, (3, 3))
     wait_for(lambda: net_names(app.net) == want, "the cells after the move")
-    shift = "Shift Lt, row 4. 8 cells changed."
+    shift = "Shift Lt, row 4. 8 cells changed. Distance 1, farther."  # the coach has the last word
     wait_for(lambda: shown(shift), "the notification %r" % shift)
     check_one_summary(shift)
 
     # Undo: the cells go back; again one notification and no event per cell.
     del events[:]
     app.key("ctrl+z")
-    undo = "Undo last: 4 LT undone. 8 cells changed."
+    undo = "Undo last: 4 LT undone. 8 cells changed. Distance 0, closer."
     wait_for(lambda: shown(undo), "the notification %r" % undo)
     wait_for(lambda: net_names(app.net) == expected_names(net, (3, 3)), "the cells after the undo")
     check_one_summary(undo)

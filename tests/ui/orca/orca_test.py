@@ -234,26 +234,27 @@ def check_net(r):
 
 
 def check_shift(r):
-    """Ctrl+Left in the net: the shift's summary, command first."""
-    said = r.summary("ctrl+Left", r"^Shift Lt, row 4\. 8 cells changed\.", "the summary of Shift Lt")
+    """Ctrl+Left in the net: the shift's summary, command first, then the coach's distance and verdict."""
+    said = r.summary("ctrl+Left", r"^Shift Lt, row 4\. 8 cells changed\. Distance 1, farther\.",
+                     "the summary of Shift Lt with the coach's distance")
     return "heard %s" % said
 
 
 def check_shift_again(r):
     """The same shift again is heard again."""
-    said = r.summary("ctrl+Left", r"^Shift Lt, row 4\. 8 cells changed\.", "the second Shift Lt")
+    said = r.summary("ctrl+Left", r"^Shift Lt, row 4\. 8 cells changed\. Distance 2, farther\.", "the second Shift Lt")
     return "heard %s" % said
 
 
 def check_undo(r):
     """Ctrl+Z: the undo's summary names the entry undone."""
-    said = r.summary("ctrl+z", r"^Undo last: 4 LT undone\.", "the summary of Undo last")
+    said = r.summary("ctrl+z", r"^Undo last: 4 LT undone\..* Distance 1, closer\.", "the summary of Undo last")
     return "heard %s" % said
 
 
 def check_redo(r):
     """Ctrl+Y: the redo's summary names the entry redone."""
-    said = r.summary("ctrl+y", r"^Redo: 4 LT redone\.", "the summary of Redo")
+    said = r.summary("ctrl+y", r"^Redo: 4 LT redone\..* Distance 2, farther\.", "the summary of Redo")
     return "heard %s" % said
 
 
@@ -292,6 +293,14 @@ def check_shift_command(r):
 def check_hint(r):
     """Alt+S, then H: the hint's summary."""
     said = r.summary("alt+s h", r"^Hint: ", "the summary of Hint")
+    return "heard %s" % said
+
+
+def check_solve(r):
+    """Alt+S, then C: Solve cube's message box; once it is closed, the summary with the coach's solved line."""
+    command(r.s, "alt+s c", r"Solved in \d+ moves?", "Solve cube's message box")
+    said = r.summary("Return", r"^Solve cube: .*Solved in \d+ moves?, shortest \d+\.",
+                     "the summary of Solve cube with the coach's solved line")
     return "heard %s" % said
 
 
@@ -337,6 +346,8 @@ CHECKS = {
     "hint": check_hint,
     "swatch": check_swatch,
     "log": check_log,
+    # Last: the message box leaves the focus where the checks above do not start.
+    "solve": check_solve,
 }
 
 
