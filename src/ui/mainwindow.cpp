@@ -23,6 +23,7 @@
 #include "solver/sampler.h"
 #include "ui/announcer.h"
 #include "ui/coachpanel.h"
+#include "ui/practice.h"
 #include "ui/colors.h"
 #include "ui/commandsummary.h"
 #include "ui/cubepicture.h"
@@ -280,6 +281,14 @@ void MainWindow::createMenus() {
     helpfulMovesAction_->setCheckable(true);
     helpfulMovesAction_->setChecked(choices.helpfulMoves);
     coach_->setShowHelpfulMoves(choices.helpfulMoves);
+
+    // Every shortest solution, statistics, and the game's timer in the coach.
+    solve->addSeparator();
+    practice_ = new Practice(this, notices_);
+    practice_->addMenuItems(solve);
+    practice_->addTimerLine(coach_);
+    practice_->coachChoices(choices.shown, choices.helpfulMoves);
+    coach_->setSolvedSuffix([this] { return practice_->solvedTimeText(); });
 }
 
 void MainWindow::createWindowKeys() {
@@ -506,14 +515,17 @@ void MainWindow::openFile(const QString& fileName) {
 // --- Solver ------------------------------------------------------------------------------
 
 void MainWindow::solveCube() {
+    practice_->helpUsed();
     summarised(tr("Solve cube"), CommandSummary::Kind::Other, [&] { showMessage(zelvo::solveCube(session_)); });
 }
 
 void MainWindow::showHint() {
+    practice_->helpUsed();
     summarised(tr("Hint"), CommandSummary::Kind::Other, [&] { showMessage(hintMove(session_)); });
 }
 
 void MainWindow::showSolution() {
+    practice_->helpUsed();
     guarded([&] { showMessage(describeSolution(session_)); });
 }
 
@@ -534,11 +546,13 @@ void MainWindow::randomPositionAtDistance() {
 
 void MainWindow::toggleCoach() {
     coach_->setVisible(coachAction_->isChecked());
+    practice_->coachChoices(coachAction_->isChecked(), helpfulMovesAction_->isChecked());
     rememberCoachChoices({coachAction_->isChecked(), helpfulMovesAction_->isChecked()});
 }
 
 void MainWindow::toggleHelpfulMoves() {
     coach_->setShowHelpfulMoves(helpfulMovesAction_->isChecked());
+    practice_->coachChoices(coachAction_->isChecked(), helpfulMovesAction_->isChecked());
     rememberCoachChoices({coachAction_->isChecked(), helpfulMovesAction_->isChecked()});
 }
 

@@ -25,6 +25,7 @@ namespace zelvo::ui {
 
 class Announcer;
 class CoachPanel;
+class Practice;
 class CubePicture;
 class LogModel;
 class LogView;
@@ -133,6 +134,7 @@ private:
     QLabel* pointerLabel_ = nullptr;
     QAction* showNumbersAction_ = nullptr;
     CoachPanel* coach_ = nullptr;
+    Practice* practice_ = nullptr;
     QAction* coachAction_ = nullptr;
     QAction* helpfulMovesAction_ = nullptr;
 };
