@@ -32,6 +32,7 @@ program=$build/zelvocube
 reference=$build/bench/ui/reference_window
 solver=$build/bench/solver/bench_solver
 sampler=$build/bench/solver/bench_sampler
+allsolutions=$build/bench/solver/bench_allsolutions
 for exe in "$core" "$picture" "$window" "$startup" "$program" "$reference"; do
   [[ -x $exe ]] || { echo "run_benchmarks.sh: $exe not built (cmake --build --preset bench)" >&2; exit 1; }
 done
@@ -85,6 +86,12 @@ if [[ -x $solver ]]; then
   echo
   echo "== solver"
   "$solver" 2>&1 | sed 's/^/  /'
+fi
+
+if [[ -x $allsolutions ]]; then
+  echo
+  echo "== all shortest solutions (count and list, median of 15 calls per net)"
+  "$allsolutions" 2>&1 | sed 's/^/  /'
 fi
 
 if [[ -x $sampler ]]; then

@@ -27,7 +27,7 @@ QString moveList(const std::vector<SolverMove>& moves, QChar space) {
     return items.join(QStringLiteral(", "));
 }
 
-QStringList coachLines(const Game& game, bool helpful, QChar space) {
+QStringList coachLines(const Game& game, bool helpful, QChar space, const QString& solvedSuffix) {
     QStringList lines;
     lines << CoachPanel::tr("Distance: %1").arg(number(game.distance()));
     lines << CoachPanel::tr("Moves: %1").arg(game.moves());
@@ -41,7 +41,8 @@ QStringList coachLines(const Game& game, bool helpful, QChar space) {
         lines << (game.moves() == 1 ? CoachPanel::tr("Solved in 1 move (shortest %1)").arg(number(game.shortest()))
                                     : CoachPanel::tr("Solved in %1 moves (shortest %2)")
                                           .arg(game.moves())
-                                          .arg(number(game.shortest())));
+                                          .arg(number(game.shortest()))) +
+                     solvedSuffix;
     }
     if (helpful) {
         const std::vector<SolverMove> moves = game.helpfulMoves();
@@ -93,9 +94,13 @@ void CoachPanel::refresh() {
     update();
 }
 
-QStringList CoachPanel::lines() const { return coachLines(session_.game(), showHelpful_, QLatin1Char(' ')); }
+QStringList CoachPanel::lines() const {
+    return coachLines(session_.game(), showHelpful_, QLatin1Char(' '), solvedSuffix_ ? solvedSuffix_() : QString());
+}
 
-QStringList CoachPanel::displayLines() const { return coachLines(session_.game(), showHelpful_, kNoBreakSpace); }
+QStringList CoachPanel::displayLines() const {
+    return coachLines(session_.game(), showHelpful_, kNoBreakSpace, solvedSuffix_ ? solvedSuffix_() : QString());
+}
 
 QStringList CoachPanel::wrapped(const QStringList& lines) const {
     const QFontMetrics metrics = fontMetrics();
@@ -121,6 +126,7 @@ QStringList CoachPanel::shownLines() const {
     if (stale_) {
         shown_ = wrapped(displayLines());
         stale_ = false;
+        placeFooter();
     }
     QStringList plain = shown_;
     for (QString& line : plain) line.replace(kNoBreakSpace, QLatin1Char(' '));
@@ -128,7 +134,21 @@ QStringList CoachPanel::shownLines() const {
 }
 
 int CoachPanel::neededHeight() const {
-    return 2 * kPadding + static_cast<int>(shownLines().size()) * fontMetrics().height();
+    const int footer = footer_ && !footer_->isHidden() ? footer_->height() : 0;
+    return 2 * kPadding + static_cast<int>(shownLines().size()) * fontMetrics().height() + footer;
+}
+
+void CoachPanel::setFooter(QWidget* footer) {
+    footer_ = footer;
+    shownLines();
+    placeFooter();
+}
+
+// Under the lines as last wrapped.
+void CoachPanel::placeFooter() const {
+    if (!footer_) return;
+    const int top = kPadding + static_cast<int>(shown_.size()) * fontMetrics().height();
+    footer_->setGeometry(kPadding, top, width() - 2 * kPadding, footer_->sizeHint().height());
 }
 
 void CoachPanel::changeEvent(QEvent* event) {
@@ -147,6 +167,7 @@ void CoachPanel::paintEvent(QPaintEvent*) {
         shown_ = wrapped(display);
         stale_ = false;
         setAccessibleDescription(display.join(QLatin1Char('\n')).replace(kNoBreakSpace, QLatin1Char(' ')));
+        placeFooter();
     }
     QPainter painter(this);
     const bool dark = isDarkPalette(palette());

@@ -8,7 +8,9 @@
 #pragma once
 
 #include <QStringList>
+#include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "session/session.h"
 
@@ -23,6 +25,11 @@ public:
     explicit CoachPanel(const SessionNotices& notices, QWidget* parent = nullptr);
 
     bool showsHelpfulMoves() const { return showHelpful_; }
+    // A line of its own under the text lines (the game's timer), counted in
+    // neededHeight while shown; the panel places it.
+    void setFooter(QWidget* footer);
+    // Text added to the solved line, such as " in 1:05.3".
+    void setSolvedSuffix(std::function<QString()> suffix) { solvedSuffix_ = std::move(suffix); }
     void setShowHelpfulMoves(bool show);
 
     // The panel's lines as they read: "Distance: 4", "Moves: 2",
@@ -61,6 +68,9 @@ private:
     // Counts the game's notices; spoken_ is the count last spoken.
     int gameNotices_ = 0;
     int spoken_ = 0;
+    std::function<QString()> solvedSuffix_;
+    QPointer<QWidget> footer_;
+    void placeFooter() const;
     // Filled at the first paint after a change.
     mutable bool stale_ = true;
     mutable QStringList shown_;

@@ -25,6 +25,7 @@
 #include "solver/sampler.h"
 #include "ui/announcer.h"
 #include "ui/coachpanel.h"
+#include "ui/practice.h"
 #include "ui/colors.h"
 #include "ui/commandsummary.h"
 #include "ui/cubepicture.h"
@@ -293,6 +294,14 @@ void MainWindow::createMenus() {
     helpfulMovesAction_->setChecked(choices.helpfulMoves);
     coach_->setShowHelpfulMoves(choices.helpfulMoves);
 
+    // Every shortest solution, statistics, and the game's timer in the coach.
+    solve->addSeparator();
+    practice_ = new Practice(this, notices_);
+    practice_->addMenuItems(solve);
+    practice_->addTimerLine(coach_);
+    practice_->coachChoices(choices.shown, choices.helpfulMoves);
+    coach_->setSolvedSuffix([this] { return practice_->solvedTimeText(); });
+
     helpWindows_ = new HelpWindows(this);
     QMenu* help = named(menuBar()->addMenu(tr("&Help")), "Help1");
     add(help, "mnuHowToPlay", tr("&How to play"), &MainWindow::showHowToPlay,
@@ -543,14 +552,17 @@ void MainWindow::openFile(const QString& fileName) {
 // --- Solver ------------------------------------------------------------------------------
 
 void MainWindow::solveCube() {
+    practice_->helpUsed();
     summarised(tr("Solve cube"), CommandSummary::Kind::Other, [&] { showMessage(zelvo::solveCube(session_)); });
 }
 
 void MainWindow::showHint() {
+    practice_->helpUsed();
     summarised(tr("Hint"), CommandSummary::Kind::Other, [&] { showMessage(hintMove(session_)); });
 }
 
 void MainWindow::showSolution() {
+    practice_->helpUsed();
     guarded([&] { showMessage(describeSolution(session_)); });
 }
 
@@ -571,11 +583,13 @@ void MainWindow::randomPositionAtDistance() {
 
 void MainWindow::toggleCoach() {
     coach_->setVisible(coachAction_->isChecked());
+    practice_->coachChoices(coachAction_->isChecked(), helpfulMovesAction_->isChecked());
     rememberCoachChoices({coachAction_->isChecked(), helpfulMovesAction_->isChecked()});
 }
 
 void MainWindow::toggleHelpfulMoves() {
     coach_->setShowHelpfulMoves(helpfulMovesAction_->isChecked());
+    practice_->coachChoices(coachAction_->isChecked(), helpfulMovesAction_->isChecked());
     rememberCoachChoices({coachAction_->isChecked(), helpfulMovesAction_->isChecked()});
 }
 // --- Help ------------------------------------------------------------------------------

@@ -26,6 +26,7 @@ namespace zelvo::ui {
 
 class Announcer;
 class CoachPanel;
+class Practice;
 class CubePicture;
 class HelpWindows;
 class LogModel;
@@ -147,6 +148,7 @@ private:
     QLabel* pointerLabel_ = nullptr;
     QAction* showNumbersAction_ = nullptr;
     CoachPanel* coach_ = nullptr;
+    Practice* practice_ = nullptr;
     QAction* coachAction_ = nullptr;
     QAction* helpfulMovesAction_ = nullptr;
     HelpWindows* helpWindows_ = nullptr;

@@ -112,9 +112,14 @@ void TestCoachPanel::solvedLineAfterSolveCube() {
     QCOMPARE(prompts->messages.size(), 1);
     QVERIFY(prompts->messages.first().startsWith(QStringLiteral("Solved in ")));
     const int moves = w->session().game().moves();
-    QCOMPARE(panel()->lines(), (QStringList{"Distance: 0", QStringLiteral("Moves: %1").arg(moves), "Shortest: 3",
-                                            "Last move: closer",
-                                            QStringLiteral("Solved in %1 moves (shortest 3)").arg(moves)}));
+    QCOMPARE(panel()->lines().mid(0, 4), (QStringList{"Distance: 0", QStringLiteral("Moves: %1").arg(moves),
+                                                      "Shortest: 3", "Last move: closer"}));
+    // The solved line ends with the game's time.
+    QCOMPARE(panel()->lines().size(), 5);
+    QVERIFY2(QRegularExpression(QStringLiteral("^Solved in %1 moves \\(shortest 3\\) in \\d+:\\d\\d\\.\\d$").arg(moves))
+                 .match(panel()->lines().last())
+                 .hasMatch(),
+             qPrintable(panel()->lines().last()));
     // The next move ends it.
     clickCell(2, 2);
     click("lbshleft");
@@ -194,7 +199,11 @@ void TestCoachPanel::longestTextsFit() {
     }
     QVERIFY(w->session().game().moves() >= 100);
     const QStringList lines = panel()->lines();
-    if (solved) QVERIFY(lines.contains(QStringLiteral("Solved in %1 moves (shortest 18)").arg(w->session().game().moves())));
+    if (solved) {
+        const QRegularExpression line(QStringLiteral("^Solved in %1 moves \\(shortest 18\\) in \\d+:\\d\\d\\.\\d$")
+                                          .arg(w->session().game().moves()));
+        QVERIFY2(!lines.filter(line).isEmpty(), qPrintable(lines.join(" | ")));
+    }
     else QCOMPARE(lines.last(), QStringLiteral("Helpful moves: 3 LT, 3 RT, 4 LT, 4 RT, 3 UP, 3 DN, 4 UP, 4 DN"));
 
     // Every line whole, inside the panel, no move split over two lines.

@@ -78,7 +78,8 @@ void TestSolveWindow::solveMenuItems() {
     for (QAction* a : menus[2]->menu()->actions()) items << a->text().remove(QLatin1Char('&'));
     QCOMPARE(items, (QStringList{"Solve cube", "Hint", "Show solution", "Random position",
                                  QStringLiteral("Random position at distance\u2026"), "", "Coach",
-                                 "Show helpful moves"}));
+                                 "Show helpful moves", "", QStringLiteral("All shortest solutions\u2026"),
+                                        QStringLiteral("Statistics\u2026")}));
 }
 
 // The hand scramble takes four moves to undo, and no fewer: its even cells
