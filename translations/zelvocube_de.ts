@@ -74,6 +74,33 @@
     </message>
 </context>
 <context>
+    <name>zelvo::ui::AllSolutionsDialog</name>
+    <message>
+        <source>1 move</source>
+        <translation>1 Zug</translation>
+    </message>
+    <message>
+        <source>%1 moves</source>
+        <translation>%1 Züge</translation>
+    </message>
+    <message>
+        <source>All shortest solutions</source>
+        <translation>Alle kürzesten Lösungen</translation>
+    </message>
+    <message>
+        <source>1 shortest solution of %1</source>
+        <translation>1 kürzeste Lösung mit %1</translation>
+    </message>
+    <message>
+        <source>%1 shortest solutions of %2</source>
+        <translation>%1 kürzeste Lösungen mit %2</translation>
+    </message>
+    <message>
+        <source>Only the first %1 are listed.</source>
+        <translation>Nur die ersten %1 sind aufgeführt.</translation>
+    </message>
+</context>
+<context>
     <name>zelvo::ui::CoachPanel</name>
     <message>
         <source>unknown</source>
@@ -641,6 +668,25 @@ anklicken</translation>
     </message>
 </context>
 <context>
+    <name>zelvo::ui::Practice</name>
+    <message>
+        <source>All &amp;shortest solutions…</source>
+        <translation>Alle &amp;kürzesten Lösungen…</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics…</source>
+        <translation>&amp;Statistik…</translation>
+    </message>
+    <message>
+        <source> in %1</source>
+        <translation> in %1</translation>
+    </message>
+    <message>
+        <source>Clear all statistics?</source>
+        <translation>Die ganze Statistik löschen?</translation>
+    </message>
+</context>
+<context>
     <name>zelvo::ui::QtPrompts</name>
     <message>
         <source>%1 already exists.
@@ -659,6 +705,111 @@ Möchten Sie es erstellen?</translation>
 Do you want to replace it?</source>
         <translation>%1 existiert bereits (ein Verweis auf %2).
 Möchten Sie sie ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>zelvo::ui::StatisticsChart</name>
+    <message>
+        <source>Mean moves over the shortest, by distance</source>
+        <translation>Mittlere Züge über der kürzesten Lösung, nach Abstand</translation>
+    </message>
+    <message>
+        <source>A bar chart of the table's mean moves over the shortest</source>
+        <translation>Ein Balkendiagramm der mittleren Züge über der kürzesten Lösung aus der Tabelle</translation>
+    </message>
+    <message>
+        <source>no solve</source>
+        <translation>keine Lösung</translation>
+    </message>
+    <message>
+        <source>unaided</source>
+        <translation>ohne Hilfe</translation>
+    </message>
+    <message>
+        <source>aided</source>
+        <translation>mit Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>zelvo::ui::StatisticsDialog</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Statistics by distance</source>
+        <translation>Statistik nach Abstand</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Unaided</source>
+        <translation>Ohne Hilfe</translation>
+    </message>
+    <message>
+        <source>Aided</source>
+        <translation>Mit Hilfe</translation>
+    </message>
+    <message>
+        <source>%1
+attempts</source>
+        <translation>%1
+Versuche</translation>
+    </message>
+    <message>
+        <source>%1
+solves</source>
+        <translation>%1
+Lösungen</translation>
+    </message>
+    <message>
+        <source>%1
+best moves
+over shortest</source>
+        <translation>%1
+beste Züge
+über kürzester</translation>
+    </message>
+    <message>
+        <source>%1
+mean moves
+over shortest</source>
+        <translation>%1
+mittlere Züge
+über kürzester</translation>
+    </message>
+    <message>
+        <source>%1
+best time</source>
+        <translation>%1
+beste Zeit</translation>
+    </message>
+    <message>
+        <source>%1
+mean time</source>
+        <translation>%1
+mittlere Zeit</translation>
+    </message>
+    <message>
+        <source>No challenge has been tried yet.</source>
+        <translation>Noch keine Aufgabe versucht.</translation>
+    </message>
+    <message>
+        <source>C&amp;lear statistics</source>
+        <translation>Statistik &amp;löschen</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+</context>
+<context>
+    <name>zelvo::ui::TimerLine</name>
+    <message>
+        <source>Time: %1</source>
+        <translation>Zeit: %1</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,33 @@
     </message>
 </context>
 <context>
+    <name>zelvo::ui::AllSolutionsDialog</name>
+    <message>
+        <source>1 move</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 moves</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All shortest solutions</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 shortest solution of %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 shortest solutions of %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Only the first %1 are listed.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>zelvo::ui::CoachPanel</name>
     <message>
         <source>unknown</source>
@@ -640,6 +667,25 @@ direction</source>
     </message>
 </context>
 <context>
+    <name>zelvo::ui::Practice</name>
+    <message>
+        <source>All &amp;shortest solutions…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;tatistics…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> in %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clear all statistics?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>zelvo::ui::QtPrompts</name>
     <message>
         <source>%1 already exists.
@@ -654,6 +700,103 @@ Do you want to create it?</source>
     <message>
         <source>%1 already exists (a link to %2).
 Do you want to replace it?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>zelvo::ui::StatisticsChart</name>
+    <message>
+        <source>Mean moves over the shortest, by distance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A bar chart of the table's mean moves over the shortest</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no solve</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>unaided</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>aided</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>zelvo::ui::StatisticsDialog</name>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Statistics by distance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unaided</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aided</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1
+attempts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1
+solves</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1
+best moves
+over shortest</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1
+mean moves
+over shortest</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1
+best time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1
+mean time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No challenge has been tried yet.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>C&amp;lear statistics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>zelvo::ui::TimerLine</name>
+    <message>
+        <source>Time: %1</source>
         <translation type="unfinished" />
     </message>
 </context>
