@@ -8,6 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
+          qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
           fonts-dejavu-core fonts-wine xvfb xauth xdotool x11-utils imagemagick
           clang libclang-rt-14-dev libbenchmark-dev valgrind
           desktop-file-utils appstream shared-mime-info libfile-mimeinfo-perl

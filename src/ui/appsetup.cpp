@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/appsetup.h"
 
+#include "ui/translations.h"
 #include "ui/widgets.h"
 #include "zelvo_version.h"
 
@@ -27,7 +28,7 @@ void setupApplication(QApplication& app) {
             if (QFile::exists(QString::fromLatin1(file))) QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     }
     installCommandAccessibility();
-    (void)app;
+    installTranslations(app);
 }
 
 }  // namespace zelvo::ui

@@ -14,6 +14,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <algorithm>
 #include <QTimer>
@@ -29,6 +31,8 @@
 #include "ui/cubepicture.h"
 #include "ui/fonts.h"
 #include "ui/geometry.h"
+#include "ui/helpwindows.h"
+#include "ui/translations.h"
 #include "ui/logview.h"
 #include "ui/netview.h"
 #include "ui/openfile.h"
@@ -69,7 +73,7 @@ MainWindow::MainWindow(Prompts& prompts, std::unique_ptr<RandomSource> random, Q
       prompts_(prompts),
       random_(random ? std::move(random) : std::make_unique<ClockRandomSource>()) {
     setObjectName(QStringLiteral("frmZelvo"));
-    setWindowTitle(QStringLiteral("Zelvo Cube Simulator"));
+    setWindowTitle(tr("Zelvo Cube Simulator"));
     setWindowIcon(QIcon(QStringLiteral(":/zelvo/zelvo.png")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -104,8 +108,17 @@ MainWindow::MainWindow(Prompts& prompts, std::unique_ptr<RandomSource> random, Q
 MainWindow::~MainWindow() = default;
 
 void MainWindow::createPages() {
-    auto* central = named(new QWidget(this), "client");
-    setCentralWidget(central);
+    // The controls stand at their written places on the client, which
+    // scrolls where the screen is too small for the window and otherwise
+    // fills the window below the menu bar as if nothing were around it.
+    clientScroll_ = named(new QScrollArea(this), "clientScroll");
+    clientScroll_->setFrameShape(QFrame::NoFrame);
+    clientScroll_->setFocusPolicy(Qt::NoFocus);
+    clientScroll_->setWidgetResizable(true);
+    auto* central = named(new QWidget, "client");
+    clientScroll_->setWidget(central);
+    setCentralWidget(clientScroll_);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { scrollToFocus(now); });
     announcer_ = named(new Announcer(central), "announcer");
     summary_ = new CommandSummary(session_, this);
 
@@ -118,11 +131,11 @@ void MainWindow::createPages() {
         page->setAutoFillBackground(true);
         if (page->palette() != palette()) page->setPalette(palette());
     }
-    tabs_->addTab(zelvoPage, QStringLiteral("Zelvo"));
-    tabs_->addTab(colorsPage, QStringLiteral("Colors"));
+    tabs_->addTab(zelvoPage, tr("Zelvo"));
+    tabs_->addTab(colorsPage, tr("Colors"));
 
     picture_ = placed(new CubePicture(central), "Image1", geometry::kPicture);
-    picture_->setAccessibleName(QStringLiteral("Cube picture"));
+    picture_->setAccessibleName(tr("Cube picture"));
     connect(picture_, &CubePicture::mouseMoved, this, &MainWindow::showPointer);
     connect(&notices_, &SessionNotices::colorsChanged, picture_, &CubePicture::followColors);
     coach_ = placed(new CoachPanel(notices_, central), "CoachPanel", geometry::kCoachPanel);
@@ -145,19 +158,19 @@ void MainWindow::createZelvoPage(QWidget* page) {
     connect(netView_, &NetView::showNumbersChanged, picture_, &CubePicture::restore);
 
     logView_ = placed(new LogView(page), "gdActs", geometry::kLogView);
-    logView_->setAccessibleName(QStringLiteral("Move log"));
+    logView_->setAccessibleName(tr("Move log"));
     logModel_ = new LogModel(notices_, logView_);
     logView_->setModel(logModel_);
 
-    undoButton_ = placed(new QPushButton(QStringLiteral("Undo last"), page), "btnundo", geometry::kUndoButton);
+    undoButton_ = placed(new QPushButton(tr("Undo last"), page), "btnundo", geometry::kUndoButton);
     connect(undoButton_, &QPushButton::clicked, this, &MainWindow::undoLast);
-    auto* clearButton = placed(new QPushButton(QStringLiteral("clear"), page), "btnclr", geometry::kClearButton);
+    auto* clearButton = placed(new QPushButton(tr("clear"), page), "btnclr", geometry::kClearButton);
     connect(clearButton, &QPushButton::clicked, this, &MainWindow::clearLog);
-    undoAllButton_ = placed(new QPushButton(QStringLiteral("Undo all"), page), "btnundoall", geometry::kUndoAllButton);
+    undoAllButton_ = placed(new QPushButton(tr("Undo all"), page), "btnundoall", geometry::kUndoAllButton);
     connect(undoAllButton_, &QPushButton::clicked, this, &MainWindow::undoAll);
 
     QLabel* scramblerLabel =
-        placedLabel(new QLabel(QStringLiteral("Randm(type)"), page), "Label1", geometry::kScramblerLabel);
+        placedLabel(new QLabel(tr("Randm(type)"), page), "Label1", geometry::kScramblerLabel);
     scramblerEdit_ = placed(new ScramblerEdit(QStringLiteral("0"), page), "edtrandom", geometry::kScramblerEdit);
     scramblerLabel->setBuddy(scramblerEdit_);
     connect(scramblerEdit_, &QLineEdit::textChanged, this, &MainWindow::scramble);
@@ -169,14 +182,14 @@ void MainWindow::createZelvoPage(QWidget* page) {
         void (MainWindow::*slot)();
     };
     const std::array<ShiftCommand, 4> shifts{{
-        {"lbshdn", "Shift Dn", geometry::kShiftDown, &MainWindow::shiftDown},
-        {"lbshrt", "Shift Rt", geometry::kShiftRight, &MainWindow::shiftRight},
-        {"lbshup", "Shift Up", geometry::kShiftUp, &MainWindow::shiftUp},
-        {"lbshleft", "Shift Lt", geometry::kShiftLeft, &MainWindow::shiftLeft},
+        {"lbshdn", QT_TR_NOOP("Shift Dn"), geometry::kShiftDown, &MainWindow::shiftDown},
+        {"lbshrt", QT_TR_NOOP("Shift Rt"), geometry::kShiftRight, &MainWindow::shiftRight},
+        {"lbshup", QT_TR_NOOP("Shift Up"), geometry::kShiftUp, &MainWindow::shiftUp},
+        {"lbshleft", QT_TR_NOOP("Shift Lt"), geometry::kShiftLeft, &MainWindow::shiftLeft},
     }};
     for (std::size_t i = 0; i < shifts.size(); ++i) {
         const ShiftCommand& s = shifts[i];
-        auto* label = new ShiftLabel(QString::fromLatin1(s.text), page);
+        auto* label = new ShiftLabel(tr(s.text), page);
         label->setMinimumSize(s.rect.size());
         label->setGeometry(QRect(s.rect.topLeft(), label->sizeHint()));
         named(label, s.name);
@@ -184,13 +197,13 @@ void MainWindow::createZelvoPage(QWidget* page) {
         shiftLabels_[i] = label;
     }
 
-    placedLabel(new QLabel(QStringLiteral("Click on shift\ndirection"), page), "Label4", geometry::kShiftHint);
-    pointerLabel_ = placedLabel(new QLabel(QStringLiteral("Label3"), page), "Label3", geometry::kPointerLabel);
+    placedLabel(new QLabel(tr("Click on shift\ndirection"), page), "Label4", geometry::kShiftHint);
+    pointerLabel_ = placedLabel(new QLabel(tr("Label3"), page), "Label3", geometry::kPointerLabel);
 
     for (int face = 1; face <= 6; ++face) {
         const geometry::FaceSwatch& s = geometry::kFaceSwatches[static_cast<std::size_t>(face - 1)];
         auto* swatch = placed(new Swatch(face, swatchStartFill(face), page), s.legendName, s.legendRect);
-        swatch->setAccessibleName(QStringLiteral("Legend, face %1").arg(face));
+        swatch->setAccessibleName(tr("Legend, face %1").arg(face));
         swatch->follow(notices_);
     }
 
@@ -208,8 +221,7 @@ void MainWindow::createZelvoPage(QWidget* page) {
 }
 
 void MainWindow::createColorsPage(QWidget* page) {
-    placedLabel(new QLabel(QStringLiteral(
-                               "You can change colors of each Zelvo surface. Click on each square to change color"),
+    placedLabel(new QLabel(tr("You can change colors of each Zelvo surface. Click on each square to change color"),
                            page),
                 "Label2", geometry::kColoursHint);
     std::array<Swatch*, 6> swatches{};
@@ -218,13 +230,13 @@ void MainWindow::createColorsPage(QWidget* page) {
         auto* swatch = placed(new Swatch(face, swatchStartFill(face), page), s.coloursName, s.coloursRect);
         swatch->setTag(s.tag);
         swatch->setPressable(true);
-        swatch->setAccessibleName(QStringLiteral("Face %1 colour").arg(face));
-        swatch->setAccessibleDescription(QStringLiteral("Opens the colour dialog"));
+        swatch->setAccessibleName(tr("Face %1 colour").arg(face));
+        swatch->setAccessibleDescription(tr("Opens the colour dialog"));
         swatch->follow(notices_);
         connect(swatch, &Swatch::pressed, this, &MainWindow::chooseFaceColor);
         swatches[static_cast<std::size_t>(face - 1)] = swatch;
     }
-    auto* reset = placed(new QPushButton(QStringLiteral("Reset colors"), page), "btnresetcolors",
+    auto* reset = placed(new QPushButton(tr("Reset colors"), page), "btnresetcolors",
                          geometry::kResetColoursButton);
     connect(reset, &QPushButton::clicked, this, &MainWindow::resetColors);
     // The swatches follow the written button in the tab order.
@@ -245,31 +257,31 @@ void MainWindow::createMenus() {
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    QMenu* file = named(menuBar()->addMenu(QStringLiteral("&File")), "File1");
-    add(file, "mnuResetcube", QStringLiteral("&Reset cube"), &MainWindow::resetCube);
-    showNumbersAction_ = add(file, "mnuShowNumbers", QStringLiteral("Show &Numbers"), &MainWindow::toggleNumbers);
+    QMenu* file = named(menuBar()->addMenu(tr("&File")), "File1");
+    add(file, "mnuResetcube", tr("&Reset cube"), &MainWindow::resetCube);
+    showNumbersAction_ = add(file, "mnuShowNumbers", tr("Show &Numbers"), &MainWindow::toggleNumbers);
     showNumbersAction_->setCheckable(true);
     showNumbersAction_->setChecked(true);
-    add(file, "mnusavZelvodata", QStringLiteral("&Save Zelvo Data"), &MainWindow::saveMoveData,
+    add(file, "mnusavZelvodata", tr("&Save Zelvo Data"), &MainWindow::saveMoveData,
         {QKeySequence(Qt::CTRL | Qt::Key_S)});
-    add(file, "mnuOpenZelvodata", QStringLiteral("&Open Zelvo Data"), &MainWindow::openMoveData,
+    add(file, "mnuOpenZelvodata", tr("&Open Zelvo Data"), &MainWindow::openMoveData,
         {QKeySequence(Qt::CTRL | Qt::Key_O)});
-    add(file, "mnuSaveZelvoStyle", QStringLiteral("Save Zelvo St&yle"), &MainWindow::saveStyle);
-    add(file, "mnuOpenZelvoStyle", QStringLiteral("Open Zelvo Sty&le"), &MainWindow::openStyle);
+    add(file, "mnuSaveZelvoStyle", tr("Save Zelvo St&yle"), &MainWindow::saveStyle);
+    add(file, "mnuOpenZelvoStyle", tr("Open Zelvo Sty&le"), &MainWindow::openStyle);
 
-    QMenu* edit = named(menuBar()->addMenu(QStringLiteral("&Edit")), "Edit1");
-    add(edit, "mnuUndo", QStringLiteral("&Undo last"), &MainWindow::undoLast, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    add(edit, "mnuRedo", QStringLiteral("&Redo"), &MainWindow::redo,
+    QMenu* edit = named(menuBar()->addMenu(tr("&Edit")), "Edit1");
+    add(edit, "mnuUndo", tr("&Undo last"), &MainWindow::undoLast, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    add(edit, "mnuRedo", tr("&Redo"), &MainWindow::redo,
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    add(edit, "mnuUndoAll", QStringLiteral("Undo &all"), &MainWindow::undoAll);
-    add(edit, "mnuClear", QStringLiteral("&clear"), &MainWindow::clearLog);
+    add(edit, "mnuUndoAll", tr("Undo &all"), &MainWindow::undoAll);
+    add(edit, "mnuClear", tr("&clear"), &MainWindow::clearLog);
 
-    QMenu* solve = named(menuBar()->addMenu(QStringLiteral("&Solve")), "Solve1");
-    add(solve, "mnuSolveCube", QStringLiteral("Solve &cube"), &MainWindow::solveCube);
-    add(solve, "mnuHint", QStringLiteral("&Hint"), &MainWindow::showHint);
-    add(solve, "mnuShowSolution", QStringLiteral("Show s&olution"), &MainWindow::showSolution);
-    add(solve, "mnuRandomPosition", QStringLiteral("&Random position"), &MainWindow::randomPosition);
-    add(solve, "mnuRandomDistance", QStringLiteral("Random position at &distance\u2026"),
+    QMenu* solve = named(menuBar()->addMenu(tr("&Solve")), "Solve1");
+    add(solve, "mnuSolveCube", tr("Solve &cube"), &MainWindow::solveCube);
+    add(solve, "mnuHint", tr("&Hint"), &MainWindow::showHint);
+    add(solve, "mnuShowSolution", tr("Show s&olution"), &MainWindow::showSolution);
+    add(solve, "mnuRandomPosition", tr("&Random position"), &MainWindow::randomPosition);
+    add(solve, "mnuRandomDistance", tr("Random position at &distance\u2026"),
         &MainWindow::randomPositionAtDistance);
     solve->addSeparator();
     const CoachChoices choices = rememberedCoachChoices();
@@ -289,6 +301,13 @@ void MainWindow::createMenus() {
     practice_->addTimerLine(coach_);
     practice_->coachChoices(choices.shown, choices.helpfulMoves);
     coach_->setSolvedSuffix([this] { return practice_->solvedTimeText(); });
+
+    helpWindows_ = new HelpWindows(this);
+    QMenu* help = named(menuBar()->addMenu(tr("&Help")), "Help1");
+    add(help, "mnuHowToPlay", tr("&How to play"), &MainWindow::showHowToPlay,
+        {QKeySequence(Qt::Key_F1)});
+    add(help, "mnuShortcuts", tr("&Keyboard shortcuts"), &MainWindow::showShortcuts);
+    add(help, "mnuAbout", tr("&About Zelvo Cube Simulator"), &MainWindow::showAbout);
 }
 
 void MainWindow::createWindowKeys() {
@@ -315,7 +334,7 @@ void MainWindow::createWindowKeys() {
         // Said after the name: the key alone, not the name again.
         shiftLabels_[i]->setAccessibleDescription(action->shortcut().toString(QKeySequence::NativeText));
     }
-    auto* quit = named(new QAction(QStringLiteral("Close"), this), "actClose");
+    auto* quit = named(new QAction(tr("Close"), this), "actClose");
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(quit, &QAction::triggered, this, &QWidget::close);
     addAction(quit);
@@ -326,13 +345,31 @@ void MainWindow::pageChanged(int index) {
     for (QAction* action : shiftActions_) action->setEnabled(index == 0);
 }
 
+QSize MainWindow::fitOuterSize(const QSize& available, const QSize& frameExtra) {
+    const QSize written = geometry::kOuterSize;
+    const int menuHeight = menuBar()->heightForWidth(written.width() - frameExtra.width());
+    clientScroll_->widget()->setMinimumSize(written - frameExtra -
+                                            QSize(0, menuHeight > 0 ? menuHeight : menuBar()->sizeHint().height()));
+    if (written.width() <= available.width() && written.height() <= available.height()) return written;
+    const int bar = clientScroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, clientScroll_);
+    QSize outer = written.boundedTo(available);
+    if (outer.height() < written.height()) outer.setWidth(std::min(written.width() + bar, available.width()));
+    if (outer.width() < written.width()) outer.setHeight(std::min(written.height() + bar, available.height()));
+    return outer;
+}
+
+void MainWindow::scrollToFocus(QWidget* now) {
+    if (now && clientScroll_->widget()->isAncestorOf(now)) clientScroll_->ensureWidgetVisible(now, 8, 8);
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (placed_) return;
     placed_ = true;
-    // The outer size with whatever frame the window manager gives.
-    const QSize outer = geometry::kOuterSize;
+    // The outer size with whatever frame the window manager gives; on a
+    // screen too small for it, as large as the screen.
     const QSize frameExtra = frameGeometry().size() - QMainWindow::geometry().size();
+    const QSize outer = fitOuterSize(screen() ? screen()->availableGeometry().size() : geometry::kOuterSize, frameExtra);
     resize(outer - frameExtra);
     // Where it was last closed while most of it lies on a screen there.
     move(initialWindowPlace(outer, frameExtra.height() - (frameExtra.width() / 2), screen()));
@@ -369,10 +406,10 @@ void MainWindow::guarded(const std::function<void()>& command) {
         command();
     } catch (const std::exception& e) {
         summary_->noteMessage();
-        prompts_.error(this, QString::fromLocal8Bit(e.what()));
+        prompts_.error(this, coreText(QString::fromLocal8Bit(e.what())));
     } catch (...) {
         summary_->noteMessage();
-        prompts_.error(this, QStringLiteral("Unknown error"));
+        prompts_.error(this, tr("Unknown error"));
     }
 }
 
@@ -385,7 +422,7 @@ void MainWindow::summarised(const QString& title, CommandSummary::Kind kind, con
 void MainWindow::showMessage(const Message& message) {
     if (!message) return;
     summary_->noteMessage();
-    prompts_.message(this, QString::fromStdString(*message));
+    prompts_.message(this, coreText(QString::fromStdString(*message)));
 }
 
 // --- The cube ----------------------------------------------------------------------------
@@ -537,7 +574,7 @@ void MainWindow::randomPosition() {
 void MainWindow::randomPositionAtDistance() {
     guarded([&] {
         const auto distance =
-            prompts_.askNumber(this, QStringLiteral("Moves from the start (1 to %1):").arg(kMaxDistance), 1, kMaxDistance);
+            prompts_.askNumber(this, tr("Moves from the start (1 to %1):").arg(kMaxDistance), 1, kMaxDistance);
         if (distance)
             summarised(tr("Random position at distance %1").arg(*distance), CommandSummary::Kind::Other,
                        [&] { zelvo::randomPositionAtDistance(session_, *distance, *random_); });
@@ -555,6 +592,11 @@ void MainWindow::toggleHelpfulMoves() {
     practice_->coachChoices(coachAction_->isChecked(), helpfulMovesAction_->isChecked());
     rememberCoachChoices({coachAction_->isChecked(), helpfulMovesAction_->isChecked()});
 }
+// --- Help ------------------------------------------------------------------------------
+
+void MainWindow::showHowToPlay() { helpWindows_->show(HelpPage::HowToPlay); }
+void MainWindow::showShortcuts() { helpWindows_->show(HelpPage::Shortcuts); }
+void MainWindow::showAbout() { helpWindows_->show(HelpPage::About); }
 
 // --- Colours -----------------------------------------------------------------------------
 

@@ -19,6 +19,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 
 namespace zelvo::ui {
@@ -27,6 +28,7 @@ class Announcer;
 class CoachPanel;
 class Practice;
 class CubePicture;
+class HelpWindows;
 class LogModel;
 class LogView;
 class NetView;
@@ -91,11 +93,22 @@ private slots:
     void randomPositionAtDistance();
     void toggleCoach();
     void toggleHelpfulMoves();
+    void showHowToPlay();
+    void showShortcuts();
+    void showAbout();
     // The shift keys work while the first page shows.
     void pageChanged(int index);
 
 private:
     void createPages();
+    // The outer size at which the window shows on a screen whose available
+    // area is `available`: the written size where it fits; otherwise the
+    // available size in the direction that is too small, with room for the
+    // scroll bar that the other direction then needs. Sets the scrolled
+    // client's size from the written outer size and `frameExtra`.
+    QSize fitOuterSize(const QSize& available, const QSize& frameExtra);
+    // A control that takes the focus scrolls into view.
+    void scrollToFocus(QWidget* now);
     void createZelvoPage(QWidget* page);
     void createColorsPage(QWidget* page);
     void createMenus();
@@ -119,6 +132,7 @@ private:
     QColor lastChosenColor_ = Qt::black;
     bool placed_ = false;
 
+    QScrollArea* clientScroll_ = nullptr;
     Announcer* announcer_ = nullptr;
     CommandSummary* summary_ = nullptr;
     QTabWidget* tabs_ = nullptr;
@@ -137,6 +151,7 @@ private:
     Practice* practice_ = nullptr;
     QAction* coachAction_ = nullptr;
     QAction* helpfulMovesAction_ = nullptr;
+    HelpWindows* helpWindows_ = nullptr;
 };
 
 }  // namespace zelvo::ui

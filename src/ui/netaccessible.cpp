@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/netaccessible.h"
 
+#include <QCoreApplication>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -153,8 +155,8 @@ public:
     QList<QAccessibleInterface*> selectedCells() const override {
         return {child(indexOfCell(view()->session().current()))};
     }
-    QString columnDescription(int column) const override { return QStringLiteral("Column %1").arg(column + 1); }
-    QString rowDescription(int row) const override { return QStringLiteral("Row %1").arg(row + 1); }
+    QString columnDescription(int column) const override { return QCoreApplication::translate("zelvo::ui::NetView", "Column %1").arg(column + 1); }
+    QString rowDescription(int row) const override { return QCoreApplication::translate("zelvo::ui::NetView", "Row %1").arg(row + 1); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return kNetCols; }
@@ -212,18 +214,18 @@ QString colorName(ColorValue value) {
         const char* name;
     };
     static constexpr std::array<Named, 8> kNames{{
-        {0x00FFFF, "yellow"},
-        {0x0000FF, "red"},
-        {0xFF0000, "blue"},
-        {0x000080, "maroon"},
-        {0x008000, "green"},
-        {0xA0A0A0, "grey"},
-        {0xFFFFFF, "white"},
-        {0xC0C0C0, "silver"},  // the sixth swatches' first fill
+        {0x00FFFF, QT_TRANSLATE_NOOP("zelvo::ui::NetView", "yellow")},
+        {0x0000FF, QT_TRANSLATE_NOOP("zelvo::ui::NetView", "red")},
+        {0xFF0000, QT_TRANSLATE_NOOP("zelvo::ui::NetView", "blue")},
+        {0x000080, QT_TRANSLATE_NOOP("zelvo::ui::NetView", "maroon")},
+        {0x008000, QT_TRANSLATE_NOOP("zelvo::ui::NetView", "green")},
+        {0xA0A0A0, QT_TRANSLATE_NOOP("zelvo::ui::NetView", "grey")},
+        {0xFFFFFF, QT_TRANSLATE_NOOP("zelvo::ui::NetView", "white")},
+        {0xC0C0C0, QT_TRANSLATE_NOOP("zelvo::ui::NetView", "silver")},  // the sixth swatches' first fill
     }};
     const ColorValue rgb = value & 0xFFFFFF;
     for (const Named& n : kNames)
-        if (n.value == rgb) return QString::fromLatin1(n.name);
+        if (n.value == rgb) return QCoreApplication::translate("zelvo::ui::NetView", n.name);
     return QStringLiteral("#%1%2%3")
         .arg(rgb & 0xFF, 2, 16, QLatin1Char('0'))
         .arg((rgb >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
@@ -234,13 +236,13 @@ QString colorName(ColorValue value) {
 QString cellAccessibleName(const Session& session, GridCell cell, bool showNumbers) {
     QString name;
     if (!isNetCell(cell.row, cell.col)) {
-        name = QStringLiteral("outside the net");
+        name = QCoreApplication::translate("zelvo::ui::NetView", "outside the net");
     } else {
         const CellCode code = session.cell(cell.row, cell.col);
         name = colorName(session.faceColors()[static_cast<std::size_t>(colorIndexOf(code))]);
         if (const int n = stickerNumberOf(code); showNumbers && n != 0) name += QLatin1Char(' ') + QString::number(n);
     }
-    if (session.current() == cell) name += QStringLiteral(", current");
+    if (session.current() == cell) name += QCoreApplication::translate("zelvo::ui::NetView", ", current");
     return name;
 }
 

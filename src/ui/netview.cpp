@@ -102,8 +102,11 @@ using geometry::kCellSize;
 using geometry::kGridLine;
 
 // The colours that are not the cube's: as written under a light palette,
-// from the palette under a dark one.
+// from the palette under a dark one. The cells outside the net keep the
+// off-net colour, except its default white, which a dark palette replaces
+// with its base colour as the log's cells have it.
 struct NetView::Look {
+    QColor defaultOffNet;
     QColor background;
     QColor gridLine;
     QColor focusOn;
@@ -117,8 +120,8 @@ NetView::NetView(const SessionNotices& notices, QWidget* parent)
     installNetAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Cube net"));
-    setAccessibleDescription(QStringLiteral("Arrow keys move the current cell"));
+    setAccessibleName(tr("Cube net"));
+    setAccessibleDescription(tr("Arrow keys move the current cell"));
     connect(&notices, &SessionNotices::netChanged, this, &NetView::cellsChanged);
     connect(&notices, &SessionNotices::colorsChanged, this, &NetView::cellsChanged);
     connect(&notices, &SessionNotices::currentCellChanged, this, &NetView::currentCellChanged);
@@ -184,8 +187,9 @@ void NetView::changeEvent(QEvent* event) {
 NetView::Look NetView::look(QPointF origin) const {
     const QPalette& pal = palette();
     const DeviceGrid grid(devicePixelRatioF(), origin);
-    if (!isDarkPalette(pal)) return {kBackground, kGridLineColor, Qt::black, Qt::white, grid, hasFocus()};
-    return {pal.color(QPalette::Window), pal.color(QPalette::Mid), pal.color(QPalette::Highlight),
+    const QColor white = toQColor(DefaultFaceColors[0]);
+    if (!isDarkPalette(pal)) return {white, kBackground, kGridLineColor, Qt::black, Qt::white, grid, hasFocus()};
+    return {pal.color(QPalette::Base), pal.color(QPalette::Window), pal.color(QPalette::Mid), pal.color(QPalette::Highlight),
             pal.color(QPalette::HighlightedText), grid, hasFocus()};
 }
 
@@ -218,10 +222,12 @@ void NetView::paintEvent(QPaintEvent* event) {
 // Called with the painter in device pixels.
 void NetView::paintCell(QPainter& painter, GridCell cell, const Look& lk) {
     const CellCode code = session_.cell(cell.row, cell.col);
-    const ColorValue colorValue = session_.faceColors()[static_cast<std::size_t>(colorIndexOf(code))];
+    const int face = colorIndexOf(code);
+    const ColorValue colorValue = session_.faceColors()[static_cast<std::size_t>(face)];
     const int n = stickerNumberOf(code);
     const QRect device = lk.grid.cell(cell);
-    painter.fillRect(device, toQColor(colorValue));
+    const bool defaultOffNet = face == 0 && colorValue == DefaultFaceColors[0];
+    painter.fillRect(device, defaultOffNet ? lk.defaultOffNet : toQColor(colorValue));
     if (showNumbers_ && n != 0) {
         // The text's background is the cell colour, already filled.
         painter.save();

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/openfile.h"
 
+#include <QCoreApplication>
+
 #include <QMimeData>
 #include <QUrl>
 
@@ -122,9 +124,9 @@ Drop droppedZelvoFile(const QMimeData* data) {
     const QList<QUrl> urls = data->urls();
     if (urls.isEmpty()) return {};
     if (urls.size() != 1)
-        return {std::nullopt, QStringLiteral("Drop one file at a time: %1 files were dropped.").arg(urls.size())};
+        return {std::nullopt, QCoreApplication::translate("zelvo::ui::OpenFile", "Drop one file at a time: %1 files were dropped.").arg(urls.size())};
     if (!urls.front().isLocalFile())
-        return {std::nullopt, QStringLiteral("Only a file on this computer can be opened: %1").arg(urls.front().toDisplayString())};
+        return {std::nullopt, QCoreApplication::translate("zelvo::ui::OpenFile", "Only a file on this computer can be opened: %1").arg(urls.front().toDisplayString())};
     const QString path = fileNameFromNative(localFileBytes(urls.front()));
     struct stat st {};
     if (::stat(nativeFileName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode))

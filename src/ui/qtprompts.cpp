@@ -14,6 +14,8 @@
 #include <filesystem>
 
 #include "ui/openfile.h"
+
+#include <QCoreApplication>
 #include "ui/prompts.h"
 #include "ui/settings.h"
 
@@ -77,13 +79,13 @@ std::optional<QString> replaceQuestion(const QString& fileName) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
     const QString name = fileNameFromNative(QByteArray::fromStdString(path.filename().string()));
-    if (!S_ISLNK(st.st_mode)) return QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(name);
+    if (!S_ISLNK(st.st_mode)) return QCoreApplication::translate("zelvo::ui::QtPrompts", "%1 already exists.\nDo you want to replace it?").arg(name);
     std::error_code ec;
     const std::filesystem::path target = std::filesystem::read_symlink(path, ec);
     const QString where = fileNameFromNative(QByteArray::fromStdString(target.string()));
     if (::stat(path.c_str(), &st) != 0)
-        return QStringLiteral("%1 is a link to %2, which does not exist.\nDo you want to create it?").arg(name, where);
-    return QStringLiteral("%1 already exists (a link to %2).\nDo you want to replace it?").arg(name, where);
+        return QCoreApplication::translate("zelvo::ui::QtPrompts", "%1 is a link to %2, which does not exist.\nDo you want to create it?").arg(name, where);
+    return QCoreApplication::translate("zelvo::ui::QtPrompts", "%1 already exists (a link to %2).\nDo you want to replace it?").arg(name, where);
 }
 
 std::optional<QString> QtPrompts::openFileName(QWidget* parent) {

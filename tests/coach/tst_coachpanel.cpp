@@ -156,11 +156,14 @@ void TestCoachPanel::choicesAreKept() {
 void TestCoachPanel::placeOnBothPages() {
     const QRect rect = panel()->geometry();
     QCOMPARE(rect, zelvo::ui::geometry::kCoachPanel);
-    QCOMPARE(panel()->parentWidget(), w->centralWidget());
+    // On the client, beside the pages and the picture (the client scrolls
+    // inside the central widget on a screen too small for the window).
+    QCOMPARE(panel()->parentWidget(), picture()->parentWidget());
+    QCOMPARE(panel()->parentWidget()->objectName(), QStringLiteral("client"));
     // Right of the picture and below the pages, nothing of the window under it.
     QVERIFY(rect.left() > picture()->geometry().right());
     QVERIFY(rect.top() > find("PageControl1")->geometry().bottom());
-    for (QWidget* child : w->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* child : panel()->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child != panel()) QVERIFY2(!child->geometry().intersects(rect), qPrintable(child->objectName()));
     // Inside the client area of the written outer size under the tallest frame.
     const QSize client(zelvo::ui::geometry::kOuterSize.width() - 2 * 4,

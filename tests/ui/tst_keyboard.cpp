@@ -273,10 +273,10 @@ void TestKeyboard::shiftKeysOnlyOnTheFirstPage() {
 
 void TestKeyboard::editMenu() {
     const auto menus = w->menuBar()->actions();
-    QCOMPARE(menus.size(), 3);
+    QCOMPARE(menus.size(), 4);
     QStringList titles;
     for (QAction* m : menus) titles << m->text();
-    QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Solve"}));
+    QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Solve", "&Help"}));
     QStringList items;
     for (QAction* a : menus[1]->menu()->actions())
         items << a->text().remove(QLatin1Char('&')) + QLatin1Char('|') +

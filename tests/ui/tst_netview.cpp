@@ -6,7 +6,9 @@
 // the offscreen platform lacks: tests/ui/a11y checks them on a real desktop.
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 
@@ -57,6 +59,8 @@ private slots:
     void lightPaletteLooksAsWritten();
     void focusFrameShowsOnlyWithFocus();
     void darkPaletteColours();
+    void offNetCellsUnderDarkPalette_data();
+    void offNetCellsUnderDarkPalette();
     void gridLinesKeepOneWidth();
 
     void colourNames_data();
@@ -166,7 +170,6 @@ void TestNetView::darkPaletteColours() {
     QCOMPARE(img.pixelColor(r.left() + 3, r.top() + 3), highlight);
     // The cube's colours do not follow the palette.
     QCOMPARE(img.pixelColor(r.left() + 38, r.top() + 38), QColor(Qt::blue));
-    QCOMPARE(cellColor(0, 0), QColor(Qt::white));
 
     // A light window colour with other Mid and Highlight keeps the written look.
     QPalette light = dark;
@@ -176,6 +179,51 @@ void TestNetView::darkPaletteColours() {
     QCOMPARE(lightImg.pixelColor(310, 100), kBackground);
     QCOMPARE(lightImg.pixelColor(50, 120), kSilver);
     QCOMPARE(lightImg.pixelColor(r.left() + 3, r.top() + 3), QColor(Qt::black));
+}
+
+void TestNetView::offNetCellsUnderDarkPalette_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QByteArray>("offNetValue");  // face 0 in a style file; empty: none opened
+    QTest::addColumn<QString>("expected");        // "base": the palette's base colour
+    QTest::newRow("dark, default white") << true << QByteArray() << "base";
+    QTest::newRow("dark, white from a style file") << true << QByteArray("FFFFFF") << "base";
+    QTest::newRow("dark, magenta from a style file") << true << QByteArray("FF00FF") << "#ff00ff";
+    QTest::newRow("dark, near-white from a style file") << true << QByteArray("FEFFFF") << "#fffffe";
+    QTest::newRow("light, default white") << false << QByteArray() << "#ffffff";
+    QTest::newRow("light, magenta from a style file") << false << QByteArray("FF00FF") << "#ff00ff";
+}
+
+void TestNetView::offNetCellsUnderDarkPalette() {
+    QFETCH(bool, dark);
+    QFETCH(QByteArray, offNetValue);
+    QFETCH(QString, expected);
+    QPalette pal = netView()->palette();
+    const QColor base(0x1e, 0x1f, 0x20);
+    pal.setColor(QPalette::Base, base);
+    pal.setColor(QPalette::Window, dark ? QColor(0x2b, 0x2b, 0x2b) : QColor(0xEF, 0xEF, 0xEF));
+    netView()->setPalette(pal);
+    if (!offNetValue.isEmpty()) {
+        const QTemporaryDir dir;
+        QFile style(dir.filePath(QStringLiteral("style.ZEL")));
+        QVERIFY(style.open(QIODevice::WriteOnly));
+        style.write("z\r\n" + offNetValue + " 00FFFF 0000FF FF0000 000080 008000 A0A0A0 \r\n");
+        style.close();
+        w->openFile(style.fileName());
+        QVERIFY(prompts->messages.isEmpty());
+        QCOMPARE(w->session().faceColors()[0] & 0xFFFFFFu, offNetValue.toUInt(nullptr, 16));
+    }
+    const QColor want = expected == QLatin1String("base") ? base : QColor(expected);
+    // Every cell outside the net alike, the current one inside its frame.
+    for (int row = 0; row < zelvo::kNetRows; ++row)
+        for (int col = 0; col < zelvo::kNetCols; ++col)
+            if (!zelvo::isNetCell(row, col)) QCOMPARE(cellColor(col, row), want);
+    clickCell(0, 0);
+    QCOMPARE(netImage().pixelColor(NetView::cellRect({0, 0}).center()), want);
+    // The net's own cells keep the cube's colours.
+    QCOMPARE(cellColor(3, 3), QColor(Qt::blue));
+    // Reset colours brings the default white, and with it the base colour.
+    w->session().resetFaceColors();
+    QCOMPARE(cellColor(0, 0), dark ? base : QColor(Qt::white));
 }
 
 // Run under QT_SCALE_FACTOR 1, 1.25, 1.5 and 2 (see CMakeLists.txt).

@@ -72,7 +72,7 @@ void TestSolveWindow::cleanup() { closeWindow(); }
 
 void TestSolveWindow::solveMenuItems() {
     const auto menus = w->menuBar()->actions();
-    QCOMPARE(menus.size(), 3);
+    QCOMPARE(menus.size(), 4);  // File, Edit, Solve, Help
     QCOMPARE(menus[2]->text().remove(QLatin1Char('&')), QStringLiteral("Solve"));
     QStringList items;
     for (QAction* a : menus[2]->menu()->actions()) items << a->text().remove(QLatin1Char('&'));

@@ -32,6 +32,10 @@ wait_until() {
   done
 }
 
+# The program's written texts: the tests read them in English.
+export LC_ALL=C
+unset LANGUAGE
+
 work=$(mktemp -d)
 app=
 xvfb=

@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A window taller than the screen: on a 1366 x 768 screen at scale 1.25 the
-# real program must put its top-left corner on the screen (title and menu bar
-# visible) and stay within the screen's width.
+# real program must lie on the screen, as high as the screen, its client
+# scrolling (tests/ui/a11y/fit_test.sh clicks every control).
 # Usage: xvfb_small_screen.sh <ZelvoCube>
 set -euo pipefail
 program=$1
@@ -26,5 +26,6 @@ eval "$(xdotool getwindowgeometry --shell "$win")"
 echo "window at $X,$Y size ${WIDTH}x${HEIGHT} on 1366x768"
 [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] || { echo "FAIL: top-left corner $X,$Y is off the screen"; exit 1; }
 [ $((X + WIDTH)) -le 1366 ] || { echo "FAIL: the window ends at x=$((X + WIDTH)), beyond the screen"; exit 1; }
-[ "$HEIGHT" -gt 768 ] || { echo "FAIL: expected a window taller than the screen, got $HEIGHT"; exit 1; }
-echo "PASS: title and menu bar on the screen"
+[ $((Y + HEIGHT)) -le 768 ] || { echo "FAIL: the window ends at y=$((Y + HEIGHT)), below the screen"; exit 1; }
+[ "$HEIGHT" -eq 768 ] || { echo "FAIL: expected a window as high as the screen, got $HEIGHT"; exit 1; }
+echo "PASS: the whole window on the screen"

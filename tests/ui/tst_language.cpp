@@ -1,0 +1,129 @@
+// SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's language, chosen by the locale (run by CTest under German,
+// English and C locales, see CMakeLists.txt; ZELVO_EXPECT_LANGUAGE says
+// which texts to expect): the menus, a message box, a plural and the
+// captions; a German caption fits its control's written rectangle.
+#include <QFontMetrics>
+#include <QMenuBar>
+#include <QTabWidget>
+
+#include "ui/coachpanel.h"
+#include "ui/geometry.h"
+#include "windowfixture.h"
+
+namespace {
+
+bool german() { return qEnvironmentVariable("ZELVO_EXPECT_LANGUAGE") == QLatin1String("de"); }
+
+}  // namespace
+
+class TestLanguage : public QObject, private WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
+
+    void menus();
+    void messageBox();
+    void plural();
+    void coach();
+    void captions_data();
+    void captions();
+};
+
+void TestLanguage::menus() {
+    QStringList titles;
+    for (QAction* m : w->menuBar()->actions()) titles << m->text();
+    const QStringList want = german() ? QStringList{"&Datei", "&Bearbeiten", "&Lösen", "&Hilfe"}
+                                      : QStringList{"&File", "&Edit", "&Solve", "&Help"};
+    QCOMPARE(titles, want);
+    QCOMPARE(find<QAction>("mnuOpenZelvodata")->text(),
+             QString::fromUtf8(german() ? "Zelvo-Daten ö&ffnen" : "&Open Zelvo Data"));
+    QCOMPARE(find<QAction>("mnuHowToPlay")->text(), QString::fromUtf8(german() ? "&Spielanleitung" : "&How to play"));
+    // Each menu's letters differ.
+    for (QAction* m : w->menuBar()->actions()) {
+        QStringList letters;
+        for (QAction* a : m->menu()->actions()) {
+            const qsizetype amp = a->text().indexOf(QLatin1Char('&'));
+            if (amp < 0) continue;
+            const QString letter = a->text().mid(amp + 1, 1).toLower();
+            QVERIFY2(!letters.contains(letter), qPrintable(a->text()));
+            letters << letter;
+        }
+    }
+    QCOMPARE(find<QTabWidget>("PageControl1")->tabText(1), QString::fromUtf8(german() ? "Farben" : "Colors"));
+}
+
+void TestLanguage::messageBox() {
+    clickCell(0, 0);
+    click("lbshleft");
+    QCOMPARE(prompts->messages, QStringList{QString::fromUtf8(german() ? "Sie müssen Zeile 3 oder 4 wählen"
+                                                                        : "you must select rows 3 or 4 only")});
+}
+
+void TestLanguage::plural() {
+    trigger("actShiftLeft");
+    trigger("mnuShowSolution");
+    trigger("actShiftUp");
+    trigger("mnuShowSolution");
+    QCOMPARE(prompts->messages.size(), 2);
+    QVERIFY2(prompts->messages[0].endsWith(QString::fromUtf8(german() ? " (1 Zug)" : " (1 move)")), qPrintable(prompts->messages[0]));
+    QVERIFY2(prompts->messages[1].endsWith(QString::fromUtf8(german() ? " (2 Züge)" : " (2 moves)")), qPrintable(prompts->messages[1]));
+    // The moves themselves are never translated.
+    QVERIFY2(prompts->messages[0].contains(QLatin1String("RT")), qPrintable(prompts->messages[0]));
+}
+
+void TestLanguage::coach() {
+    trigger("actShiftLeft");
+    const QStringList lines = find<zelvo::ui::CoachPanel>("CoachPanel")->lines();
+    QVERIFY(lines.size() >= 4);
+    const QStringList want = german()
+        ? QStringList{"Abstand: 1", "Züge: 1", "Kürzeste: 0", "Letzter Zug: weiter weg"}
+        : QStringList{"Distance: 1", "Moves: 1", "Shortest: 0", "Last move: farther"};
+    QCOMPARE(lines.mid(0, 4), want);
+}
+
+void TestLanguage::captions_data() {
+    using namespace zelvo::ui::geometry;
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("deutsch");
+    QTest::newRow("btnundo") << "btnundo" << kUndoButton << "Undo last" << "Zurück";
+    QTest::newRow("btnclr") << "btnclr" << kClearButton << "clear" << "Leer";
+    QTest::newRow("btnundoall") << "btnundoall" << kUndoAllButton << "Undo all" << "Anfang";
+    QTest::newRow("Label1") << "Label1" << kScramblerLabel << "Randm(type)" << "Mischen";
+    QTest::newRow("lbshdn") << "lbshdn" << kShiftDown << "Shift Dn" << "Runter";
+    QTest::newRow("lbshrt") << "lbshrt" << kShiftRight << "Shift Rt" << "Rechts";
+    QTest::newRow("lbshup") << "lbshup" << kShiftUp << "Shift Up" << "Hoch";
+    QTest::newRow("lbshleft") << "lbshleft" << kShiftLeft << "Shift Lt" << "Links";
+    QTest::newRow("Label4") << "Label4" << kShiftHint << "Click on shift\ndirection" << "Richtung\nanklicken";
+    QTest::newRow("btnresetcolors") << "btnresetcolors" << kResetColoursButton << "Reset colors" << "Standard";
+}
+
+void TestLanguage::captions() {
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    QFETCH(QString, english);
+    QFETCH(QString, deutsch);
+    QWidget* control = find(name.toLatin1().constData());
+    const QString text = control->property("text").toString();
+    QCOMPARE(text, german() ? deutsch : english);
+    // English stays as written, whatever its font makes of it. Every German
+    // line lies within the written rectangle; a button keeps 2 pixels of
+    // its frame on each side.
+    if (!german()) return;
+    const bool button = qobject_cast<QPushButton*>(control) != nullptr;
+    const QFontMetrics metrics(control->font());
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const int width = metrics.horizontalAdvance(line);
+        QVERIFY2(width <= rect.width() - (button ? 4 : 0),
+                 qPrintable(QStringLiteral("\"%1\" is %2 pixels wide, its control %3").arg(line).arg(width).arg(rect.width())));
+    }
+    QVERIFY(text.count(QLatin1Char('\n')) + 1 <= std::max(1, rect.height() / metrics.height()));
+}
+
+ZELVO_WINDOW_TEST_MAIN(TestLanguage)
+#include "tst_language.moc"
