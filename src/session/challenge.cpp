@@ -21,7 +21,7 @@ std::string moveLine(SolverMove move) { return std::to_string(move.index) + " " 
 bool replaysTo(const std::string& text, const Net& target) {
     const auto rows = parseMoveData(text);
     if (!rows) return false;
-    MoveLog log;
+    MoveLog log{};  // braces: clang 14 crashes on this default-initialised local
     for (std::size_t k = 0; k < rows->size(); ++k) log.setRow(static_cast<int>(k) + 1, (*rows)[k]);
     Cube cube;
     for (int r = 1; r <= kLogCapacity; ++r) {
