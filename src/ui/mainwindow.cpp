@@ -105,7 +105,11 @@ MainWindow::MainWindow(Prompts& prompts, std::unique_ptr<RandomSource> random, Q
 
 // The views follow the session through notices_, which goes before the
 // session; Qt drops their connections whichever goes first.
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The application outlives the window: its focus changes must not reach
+    // a window that is being destroyed (by then only its QWidget part is left).
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 void MainWindow::createPages() {
     // The controls stand at their written places on the client, which
