@@ -300,7 +300,7 @@ void MainWindow::createMenus() {
 
     // Every shortest solution, statistics, and the game's timer in the coach.
     solve->addSeparator();
-    practice_ = new Practice(this, notices_);
+    practice_ = new Practice(this, notices_, prompts_);
     practice_->addMenuItems(solve);
     practice_->addTimerLine(coach_);
     practice_->coachChoices(choices.shown, choices.helpfulMoves);

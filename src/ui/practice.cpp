@@ -3,34 +3,28 @@
 #include "ui/practice.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QMenu>
-#include <QMessageBox>
 
 #include "ui/allsolutionsdialog.h"
 #include "ui/coachpanel.h"
+#include "ui/prompts.h"
 #include "ui/sessionnotices.h"
 #include "ui/statisticsdialog.h"
 #include "ui/timerline.h"
 
 namespace zelvo::ui {
 
-Practice::Practice(QMainWindow* window, const SessionNotices& notices, Options options)
+Practice::Practice(QMainWindow* window, const SessionNotices& notices, Prompts& prompts, Options options)
     : QObject(window),
       window_(window),
       session_(notices.session()),
+      prompts_(prompts),
       options_(std::move(options)),
       store_(options_.statisticsPath),
       record_(options_.clock, [this](const Attempt& attempt) { store_.record(attempt); }) {
     if (!options_.showDialog) options_.showDialog = [](QDialog& dialog) { dialog.exec(); };
-    if (!options_.ask) {
-        options_.ask = [](QWidget* parent, const QString& question) {
-            return QMessageBox::question(parent, QCoreApplication::applicationName(), question) ==
-                   QMessageBox::Yes;
-        };
-    }
     new ModalPause(window, record_.timer());
     connect(&notices, &SessionNotices::gameChanged, this, &Practice::gameChanged);
 }
@@ -85,7 +79,7 @@ void Practice::showAllSolutions() {
 void Practice::showStatistics() {
     StatisticsDialog dialog(
         store_.statistics(),
-        [this](QWidget* parent) { return options_.ask(parent, tr("Clear all statistics?")); },
+        [this](QWidget* parent) { return prompts_.question(parent, tr("Clear all statistics?")); },
         [this] { store_.clear(); }, window_);
     options_.showDialog(dialog);
 }

@@ -23,6 +23,7 @@ class QWidget;
 namespace zelvo::ui {
 
 class CoachPanel;
+class Prompts;
 class TimerLine;
 
 class SessionNotices;
@@ -35,13 +36,12 @@ public:
         GameTimer::Clock clock;      // default: the steady clock
         // Shows a dialog modally; default QDialog::exec.
         std::function<void(QDialog&)> showDialog;
-        // Asks a yes/no question; default a question box.
-        std::function<bool(QWidget*, const QString&)> ask;
     };
 
-    // Follows `notices`, which with its session must outlive this object;
-    // the timer pauses while a modal dialog blocks `window`.
-    Practice(QMainWindow* window, const SessionNotices& notices, Options options = {});
+    // Follows `notices`, which with its session must outlive this object, as
+    // must `prompts`, which asks its questions; the timer pauses while a
+    // modal dialog blocks `window`.
+    Practice(QMainWindow* window, const SessionNotices& notices, Prompts& prompts, Options options = {});
     ~Practice() override;
 
     // "All shortest solutions..." and "Statistics..." at the end of `solve`.
@@ -57,7 +57,6 @@ public:
     void coachChoices(bool shown, bool helpfulMoves);
     // For tests: how dialogs are shown and questions asked.
     void setDialogShower(std::function<void(QDialog&)> show) { options_.showDialog = std::move(show); }
-    void setAsker(std::function<bool(QWidget*, const QString&)> ask) { options_.ask = std::move(ask); }
 
     const GameTimer& timer() const { return record_.timer(); }
     // Whether the timer belongs on screen: the game began away from the start.
@@ -76,6 +75,7 @@ private:
 
     QMainWindow* window_;
     const Session& session_;
+    Prompts& prompts_;
     Options options_;
     StatisticsStore store_;
     PracticeRecord record_;

@@ -29,6 +29,8 @@ public:
     virtual void message(QWidget* parent, const QString& text) = 0;
     // An error: stop icon, the application's title as caption, OK button.
     virtual void error(QWidget* parent, const QString& text) = 0;
+    // A yes/no question, "No" the default; true for "Yes".
+    virtual bool question(QWidget* parent, const QString& text) = 0;
 };
 
 // The real dialogs.
@@ -40,6 +42,7 @@ public:
     std::optional<int> askNumber(QWidget* parent, const QString& label, int minimum, int maximum) override;
     void message(QWidget* parent, const QString& text) override;
     void error(QWidget* parent, const QString& text) override;
+    bool question(QWidget* parent, const QString& text) override;
 };
 
 // The error display's rule: a full stop is added when the message's last

@@ -142,4 +142,9 @@ void QtPrompts::error(QWidget* parent, const QString& text) {
     plainBox(parent, QMessageBox::Critical, errorDisplayText(text), QMessageBox::Ok);
 }
 
+bool QtPrompts::question(QWidget* parent, const QString& text) {
+    return plainBox(parent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
 }  // namespace zelvo::ui

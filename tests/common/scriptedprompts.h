@@ -47,6 +47,13 @@ public:
     }
     void message(QWidget*, const QString& text) override { messages << text; }
     void error(QWidget*, const QString& text) override { errors << zelvo::ui::errorDisplayText(text); }
+    // Answers for question(), in order; an empty queue answers "No".
+    QList<bool> questionAnswers;
+    QStringList questions;
+    bool question(QWidget*, const QString& text) override {
+        questions << text;
+        return !questionAnswers.isEmpty() && questionAnswers.takeFirst();
+    }
 
 private:
     static std::optional<QString> nextFile(QStringList& answers) {

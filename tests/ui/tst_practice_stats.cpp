@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
@@ -14,6 +16,7 @@
 
 #include "solver/solver.h"
 #include "ui/allsolutionsdialog.h"
+#include "ui/announcer.h"
 #include "ui/coachpanel.h"
 #include "ui/practice.h"
 #include "ui/statisticsdialog.h"
@@ -35,6 +38,7 @@ private slots:
     void timerLineAndSolvedLine();
     void seriesOfChallenges();
     void statisticsDialogShowsTheFile();
+    void clearingStatisticsAsksThroughThePrompts();
 
 private:
     ui::Practice* practice() const { return w->findChild<ui::Practice*>(); }
@@ -203,6 +207,25 @@ void TestPracticeStats::statisticsDialogShowsTheFile() {
     const QByteArray text = file.readAll();
     QVERIFY2(text.contains("6 unaided 1 1 0 0 "), text.constData());
     QVERIFY2(text.contains("2 unaided 1 0 0 0 0 0"), text.constData());
+}
+
+// "Clear" in the statistics dialog asks the window's question box: "No"
+// keeps every record, "Yes" empties the file.
+void TestPracticeStats::clearingStatisticsAsksThroughThePrompts() {
+    challenge(3);
+    trigger("mnuResetcube");
+    QVERIFY(!practice()->store().statistics().empty());
+    practice()->setDialogShower([](QDialog& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>("btnClearStatistics"), Qt::LeftButton);
+    });
+    prompts->questionAnswers = {false};
+    trigger("mnuStatistics");
+    QCOMPARE(prompts->questions, QStringList{"Clear all statistics?"});
+    QVERIFY(!practice()->store().statistics().empty());
+    prompts->questionAnswers = {true};
+    trigger("mnuStatistics");
+    QCOMPARE(prompts->questions.size(), 2);
+    QVERIFY(practice()->store().statistics().empty());
 }
 
 QTEST_MAIN(TestPracticeStats)
