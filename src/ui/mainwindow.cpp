@@ -305,6 +305,12 @@ void MainWindow::createMenus() {
     practice_->addTimerLine(coach_);
     practice_->coachChoices(choices.shown, choices.helpfulMoves);
     coach_->setSolvedSuffix([this] { return practice_->solvedTimeText(); });
+    // The timer's start and stop follow the coach's sentence, heard while
+    // the coach (and so the timer) shows; its ticks are never announced.
+    summary_->addContributor([this](const CommandChanges&) {
+        const QString part = practice_->takeSpokenTimerChange();
+        return coach_->isHidden() ? QString() : part;
+    });
 
     helpWindows_ = new HelpWindows(this);
     QMenu* help = named(menuBar()->addMenu(tr("&Help")), "Help1");

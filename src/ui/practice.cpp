@@ -70,6 +70,20 @@ QString Practice::solvedTimeText() const {
     return tr(" in %1").arg(QString::fromStdString(formatGameTime(record_.timer().elapsedMs())));
 }
 
+QString Practice::takeSpokenTimerChange() {
+    const GameTimer& timer = record_.timer();
+    if (!timerShown()) return {};
+    if (timer.finished() && !stopSpoken_) {
+        startSpoken_ = stopSpoken_ = true;
+        return tr("Timer stopped at %1.").arg(QString::fromStdString(formatGameTime(timer.elapsedMs())));
+    }
+    if (timer.started() && !startSpoken_) {
+        startSpoken_ = true;
+        return tr("Timer started.");
+    }
+    return {};
+}
+
 void Practice::showAllSolutions() {
     helpUsed();
     AllSolutionsDialog dialog(session_.net(), window_);
@@ -88,6 +102,7 @@ void Practice::showStatistics() {
 void Practice::gameChanged() {
     const Game& game = session_.game();
     if (game.moves() == 0) {
+        startSpoken_ = stopSpoken_ = false;
         record_.gameBegan(game.inChallenge() ? std::optional<int>(game.shortest().value_or(0)) : std::nullopt);
         if (helpfulShown_) record_.helpUsed();
     } else {

@@ -63,6 +63,10 @@ public:
     bool timerShown() const;
     // " in m:ss.s" for the solved line.
     QString solvedTimeText() const;
+    // The timer's start and stop, each said once per game: "Timer
+    // started." after the game's first move, "Timer stopped at m:ss.s."
+    // after the solve; empty otherwise, and for a game without a timer.
+    QString takeSpokenTimerChange();
     StatisticsStore& store() { return store_; }
 
     void showAllSolutions();
@@ -82,6 +86,8 @@ private:
     QPointer<TimerLine> timerLine_;
     QPointer<CoachPanel> panel_;
     bool helpfulShown_ = false;  // on screen: coach shown with helpful moves
+    bool startSpoken_ = false;   // this game's "Timer started." was said
+    bool stopSpoken_ = false;
 };
 
 }  // namespace zelvo::ui

@@ -287,7 +287,10 @@ void TestCoachPanel::spokenWithTheSummary() {
              qPrintable(said));
     trigger("mnuSolveCube");
     said = next();
-    QVERIFY2(said.startsWith(QStringLiteral("Solve cube: ")) && said.endsWith(QStringLiteral(" Solved in 2 moves, shortest 2.")),
+    // The timer, started and stopped by the same command, says its stop.
+    QVERIFY2(QRegularExpression(QStringLiteral("^Solve cube: .* Solved in 2 moves, shortest 2\\. Timer stopped at 0:0\\d\\.\\d\\.$"))
+                 .match(said)
+                 .hasMatch(),
              qPrintable(said));
     // "clear" leaves the game: the summary says nothing of the coach.
     click("btnclr");

@@ -36,6 +36,7 @@ private slots:
     void allSolutionsChangesNothing();
     void alreadySolved();
     void timerLineAndSolvedLine();
+    void timerStartAndStopAreHeard();
     void seriesOfChallenges();
     void statisticsDialogShowsTheFile();
     void clearingStatisticsAsksThroughThePrompts();
@@ -148,6 +149,41 @@ void TestPracticeStats::timerLineAndSolvedLine() {
     QTRY_COMPARE(line->geometry().bottom() + 1 + 4, panel->neededHeight());
     trigger("mnuResetcube");
     QVERIFY(!line->isVisible());
+}
+
+// The timer's start and stop are said once each, after the command's own
+// summary and the coach's sentence; nothing while the coach is hidden.
+void TestPracticeStats::timerStartAndStopAreHeard() {
+    QSignalSpy heard(find<ui::Announcer>("announcer"), &ui::Announcer::announced);
+    const auto next = [&] {
+        if (heard.isEmpty() && !heard.wait(5000)) return QString();
+        return heard.takeFirst().front().toString();
+    };
+    setCoach(true);
+    challenge(3);
+    QVERIFY(!next().contains("Timer"));
+    trigger("mnuHint");
+    QString said = next();
+    QVERIFY2(said.startsWith("Hint") && said.endsWith(" Distance 2, closer. Timer started."), qPrintable(said));
+    trigger("mnuHint");
+    said = next();
+    QVERIFY2(!said.contains("Timer"), qPrintable(said));
+    trigger("mnuSolveCube");
+    said = next();
+    QVERIFY2(QRegularExpression("^Solve cube: .* Solved in 3 moves, shortest 3\\. Timer stopped at \\d+:\\d\\d\\.\\d\\.$")
+                 .match(said)
+                 .hasMatch(),
+             qPrintable(said));
+    trigger("mnuUndo");
+    said = next();
+    QVERIFY2(!said.contains("Timer"), qPrintable(said));
+
+    setCoach(false);
+    challenge(3);
+    next();
+    trigger("mnuHint");
+    said = next();
+    QVERIFY2(said.startsWith("Hint") && !said.contains("Timer"), qPrintable(said));
 }
 
 // The series: unaided (coach hidden, nothing used), aided (a hint),
