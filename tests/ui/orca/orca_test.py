@@ -291,16 +291,16 @@ def check_shift_command(r):
 
 
 def check_hint(r):
-    """Alt+S, then H: the hint's summary."""
-    said = r.summary("alt+s h", r"^Hint: ", "the summary of Hint")
+    """Alt+S, then H: the hint's summary; the scramble's game starts its timer."""
+    said = r.summary("alt+s h", r"^Hint: .* Timer started\.$", "the summary of Hint with the timer's start")
     return "heard %s" % said
 
 
 def check_solve(r):
     """Alt+S, then C: Solve cube's message box; once it is closed, the summary with the coach's solved line."""
     command(r.s, "alt+s c", r"Solved in \d+ moves?", "Solve cube's message box")
-    said = r.summary("Return", r"^Solve cube: .*Solved in \d+ moves?, shortest \d+\.",
-                     "the summary of Solve cube with the coach's solved line")
+    said = r.summary("Return", r"^Solve cube: .*Solved in \d+ moves?, shortest \d+\. Timer stopped at \d+:\d\d\.\d\.",
+                     "the summary of Solve cube with the coach's solved line and the timer's stop")
     return "heard %s" % said
 
 
