@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "ui/sessionnotices.h"
 #include "ui/theme.h"
@@ -140,8 +141,8 @@ int CoachPanel::neededHeight() const {
 
 void CoachPanel::setFooter(QWidget* footer) {
     footer_ = footer;
-    shownLines();
-    placeFooter();
+    stale_ = true;
+    update();
 }
 
 // Under the lines as last wrapped.
@@ -161,7 +162,26 @@ void CoachPanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
+void CoachPanel::paintFrame(QPainter& painter) const {
+    const bool dark = isDarkPalette(palette());
+    painter.fillRect(rect(), dark ? palette().color(QPalette::Base) : QColor(Qt::white));
+    painter.setPen(dark ? palette().color(QPalette::Mid) : QColor(0xC0, 0xC0, 0xC0));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
 void CoachPanel::paintEvent(QPaintEvent*) {
+    // The window's first frame shows the panel empty: its text (shaping and
+    // drawing glyphs no other control uses yet) follows in the next frame,
+    // so the window appears sooner. A shown footer needs the lines at once.
+    if (!firstPaintDone_) {
+        firstPaintDone_ = true;
+        if (!footer_ || footer_->isHidden()) {
+            QPainter painter(this);
+            paintFrame(painter);
+            QTimer::singleShot(0, this, [this] { update(); });
+            return;
+        }
+    }
     if (stale_) {
         const QStringList display = displayLines();
         shown_ = wrapped(display);
@@ -170,11 +190,8 @@ void CoachPanel::paintEvent(QPaintEvent*) {
         placeFooter();
     }
     QPainter painter(this);
-    const bool dark = isDarkPalette(palette());
-    painter.fillRect(rect(), dark ? palette().color(QPalette::Base) : QColor(Qt::white));
-    painter.setPen(dark ? palette().color(QPalette::Mid) : QColor(0xC0, 0xC0, 0xC0));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.setPen(dark ? palette().color(QPalette::Text) : QColor(Qt::black));
+    paintFrame(painter);
+    painter.setPen(isDarkPalette(palette()) ? palette().color(QPalette::Text) : QColor(Qt::black));
     const QFontMetrics metrics = fontMetrics();
     int y = kPadding + metrics.ascent();
     for (const QString& line : shown_) {

@@ -14,6 +14,8 @@
 
 #include "session/session.h"
 
+class QPainter;
+
 namespace zelvo::ui {
 
 class SessionNotices;
@@ -71,8 +73,11 @@ private:
     std::function<QString()> solvedSuffix_;
     QPointer<QWidget> footer_;
     void placeFooter() const;
+    // The white (or Base) ground and the grey frame.
+    void paintFrame(QPainter& painter) const;
     // Filled at the first paint after a change.
     mutable bool stale_ = true;
+    bool firstPaintDone_ = false;
     mutable QStringList shown_;
 };
 

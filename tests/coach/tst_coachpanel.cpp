@@ -6,6 +6,7 @@
 // under a window-manager frame) and that the longest texts fit at the scale
 // this test runs at (CTest runs it at 1, 1.5 and 2).
 #include <QMenuBar>
+#include <QScreen>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -44,6 +45,7 @@ private slots:
     void followsThePalette();
     void spokenSummary();
     void spokenWithTheSummary();
+    void textReachesTheScreen();
 
 private:
     CoachPanel* panel() const { return find<CoachPanel>("CoachPanel"); }
@@ -306,6 +308,23 @@ void TestCoachPanel::spokenWithTheSummary() {
     click("lbshrt");
     // Back at the start layout, in a game that began at the challenge.
     QCOMPARE(next(), QStringLiteral("Shift Rt, row 3. 8 cells changed. Solved in 4 moves, shortest 2."));
+}
+
+// The window's first frame may show the panel empty; its lines follow on
+// their own, with nothing else happening. Read from the window's frame on the
+// screen, not from a fresh rendering of the panel.
+void TestCoachPanel::textReachesTheScreen() {
+    const auto inkOnScreen = [&] {
+        const QImage frame = w->screen()->grabWindow(w->winId()).toImage();
+        const qreal ratio = frame.devicePixelRatio();
+        const QPoint topLeft = panel()->mapTo(w, QPoint(2, 2));
+        int ink = 0;
+        for (int y = int(topLeft.y() * ratio); y < int((topLeft.y() + panel()->height() - 4) * ratio); ++y)
+            for (int x = int(topLeft.x() * ratio); x < int((topLeft.x() + panel()->width() - 4) * ratio); ++x)
+                if (qGray(frame.pixel(x, y)) < 128) ++ink;
+        return ink;
+    };
+    QTRY_VERIFY(inkOnScreen() > 50);
 }
 
 ZELVO_WINDOW_TEST_MAIN(TestCoachPanel)
