@@ -282,8 +282,7 @@ void TestGame::gameBegins() {
 void TestGame::distanceMatchesSearch_data() {
     QTest::addColumn<Net>("net");
     QTest::addColumn<int>("distance");  // the search's
-    // The search for helpful moves costs about a second a net at 18 moves:
-    // a quarter of the hardest nets get it.
+    // Whether the search also finds the helpful moves (every row does).
     QTest::addColumn<bool>("checkHelpful");
     QTest::newRow("start") << DefaultNet << 0 << true;
     std::mt19937 engine(20261215u);
@@ -298,7 +297,7 @@ void TestGame::distanceMatchesSearch_data() {
     int n = 0;
     for (const std::string_view hard : kHardestScrambles) {
         const Net net = applyMoves(DefaultNet, *reference::parseMoves(hard));
-        QTest::addRow("18 moves, hardest %d", ++n) << net << searchDistance(net) << (n % 6 == 1);
+        QTest::addRow("18 moves, hardest %d", ++n) << net << searchDistance(net) << true;
     }
 }
 
