@@ -30,10 +30,11 @@ picture=$build/bench/picture/bench_picture
 startup=$build/bench/ui/startup_bench
 program=$build/zelvocube
 reference=$build/bench/ui/reference_window
+keypress_reference=$build/bench/ui/keypress_reference
 solver=$build/bench/solver/bench_solver
 sampler=$build/bench/solver/bench_sampler
 allsolutions=$build/bench/solver/bench_allsolutions
-for exe in "$core" "$picture" "$window" "$startup" "$program" "$reference"; do
+for exe in "$core" "$picture" "$window" "$startup" "$program" "$reference" "$keypress_reference"; do
   [[ -x $exe ]] || { echo "run_benchmarks.sh: $exe not built (cmake --build --preset bench)" >&2; exit 1; }
 done
 
@@ -82,6 +83,13 @@ echo "   (/proc/PID/task/*/schedstat), wall time, peak memory (VmHWM)"
   { cat "$work/startup.txt"; exit 1; }
 sed 's/^/  /' "$work/startup.txt"
 
+echo
+echo "== key press to repaint under Xvfb: Ctrl+Left through XTest to the next X Damage event,"
+echo "   program against a plain widget of the net's size that changes colour on the key"
+"$startup" --keys 40 --runs 3 "$program" "$keypress_reference" >"$work/keys.txt" 2>&1 ||
+  { cat "$work/keys.txt"; exit 1; }
+sed 's/^/  /' "$work/keys.txt"
+
 if [[ -x $solver ]]; then
   echo
   echo "== solver"
@@ -117,6 +125,8 @@ coach_ms=$(awk -v us="$coach_us" 'BEGIN { printf "%.4f", us / 1000 }')
 printf '  %-52s %8s  (target < 0.2 ms)    %s\n' "shift and the coach's update, median ms" "$coach_ms" "$(verdict "$coach_ms" 0.2)"
 printf '  %-52s %8s  (target <= 1.05)     %-6s  %s\n' "start-up CPU time to first frame, program / reference" "$cpu_ratio" "$(verdict "$cpu_ratio" 1.05)" "$(interval startup_cpu_ms)"
 printf '  %-52s %8s  (target <= 1.03)     %-6s  %s\n' "peak memory (VmHWM), program / reference" "$memory_ratio" "$(verdict "$memory_ratio" 1.03)" "$(interval peak_memory_kb)"
+key_ratio=$(sed -n "s/^FIGURE key_repaint_ms .* ratio=\([0-9.]*\) .*/\1/p" "$work/keys.txt")
+printf '  %-52s %8s  (target <= 1.15)     %-6s  %s\n' "key press to repaint, program / plain widget" "$key_ratio" "$(verdict "$key_ratio" 1.15)" "$(sed -n "s/^FIGURE key_repaint_ms .* ratio95=\([0-9.]*-[0-9.]*\) .*/95% interval \1/p" "$work/keys.txt")"
 printf '  %-52s %8s                       %-6s  %s\n' "start-up wall time to first frame, program / reference" "$wall_ratio" "" "$(interval startup_wall_ms)"
 echo "  (load average now $(cut -d' ' -f1-3 /proc/loadavg); where start-up goes: bench/ui/profile_startup.sh)"
 if [[ -s $work/sampler.txt ]]; then

@@ -15,6 +15,12 @@
 //
 //   startup_bench [options] PROGRAM REFERENCE     compare, print medians and ratios
 //   startup_bench --once [options] -- COMMAND...  one run of COMMAND, print its figures
+//   startup_bench --keys N [options] PROGRAM REFERENCE
+//                   key-press latency: after each run's first frame, gives
+//                   the window the input focus and presses Ctrl+Left N times
+//                   through XTest, each once the window has been quiet for
+//                   50 ms; the time from the press to the next X Damage
+//                   event on the window is one sample (default 3 runs each)
 //
 // Options:
 //   --runs N        runs of each (default 31)
@@ -31,7 +37,9 @@
 // that is shown when a run fails.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
+#include <X11/keysym.h>
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -214,12 +222,18 @@ struct Sample {
     // The process's CPU clock minus cpuMs: threads that ended before the
     // frame (and the few microseconds between the two reads).
     double exitedThreadsMs = 0;
+    std::vector<double> keyMs;  // with --keys: press to repaint, each press
 };
 
 class Runner {
 public:
-    Runner(Display* dpy, std::string display, double timeoutS, bool term, std::string logPath)
-        : dpy_(dpy), display_(std::move(display)), timeoutS_(timeoutS), term_(term), logPath_(std::move(logPath)) {
+    Runner(Display* dpy, std::string display, double timeoutS, bool term, std::string logPath, int keys = 0)
+        : dpy_(dpy),
+          display_(std::move(display)),
+          timeoutS_(timeoutS),
+          term_(term),
+          logPath_(std::move(logPath)),
+          keys_(keys) {
         int error = 0;
         if (!XDamageQueryExtension(dpy_, &damageEvent_, &error)) {
             std::fprintf(stderr, "startup_bench: the X server has no DAMAGE extension\n");
@@ -315,6 +329,8 @@ public:
                     out->threads = threads;
                     done = cpu >= 0 && hwm > 0;
                     if (!done) failed = true, why = "its /proc entry was gone at the first frame";
+                    if (done && keys_ > 0 && !pressKeys(it->second, damages, &out->keyMs))
+                        failed = true, why = "a key press was not followed by a repaint";
                 }
             }
             if (done || failed) break;
@@ -344,6 +360,59 @@ public:
     }
 
 private:
+    // Waits until no damage has come for `quietMs`; false after 10 s.
+    bool quiet(const std::map<XID, Window>& damages, long long quietMs) {
+        const long long deadline = monotonicNs() + 10'000'000'000LL;
+        long long last = monotonicNs();
+        while (monotonicNs() - last < quietMs * 1'000'000LL) {
+            if (monotonicNs() > deadline) return false;
+            if (nextDamage(damages, last + quietMs * 1'000'000LL)) last = monotonicNs();
+        }
+        return true;
+    }
+
+    // The next damage event on one of `damages` before `until` (monotonic
+    // ns), subtracted; false when none came.
+    bool nextDamage(const std::map<XID, Window>& damages, long long until) {
+        for (;;) {
+            while (XPending(dpy_)) {
+                XEvent ev;
+                XNextEvent(dpy_, &ev);
+                if (ev.type != damageEvent_ + XDamageNotify) continue;
+                const auto* de = reinterpret_cast<const XDamageNotifyEvent*>(&ev);
+                if (!damages.count(de->damage)) continue;
+                XDamageSubtract(dpy_, de->damage, None, None);
+                return true;
+            }
+            const long long left = until - monotonicNs();
+            if (left <= 0) return false;
+            pollfd fd{ConnectionNumber(dpy_), POLLIN, 0};
+            poll(&fd, 1, static_cast<int>(left / 1000000 + 1));
+        }
+    }
+
+    // Presses Ctrl+Left keys_ times in `window`, each once it has been quiet,
+    // and adds each press's time to its first repaint to `ms`.
+    bool pressKeys(Window window, const std::map<XID, Window>& damages, std::vector<double>* ms) {
+        XSetInputFocus(dpy_, window, RevertToParent, CurrentTime);
+        XSync(dpy_, False);
+        if (!quiet(damages, 300)) return false;
+        const KeyCode ctrl = XKeysymToKeycode(dpy_, XK_Control_L);
+        const KeyCode left = XKeysymToKeycode(dpy_, XK_Left);
+        for (int i = 0; i < keys_; ++i) {
+            if (!quiet(damages, 50)) return false;
+            XTestFakeKeyEvent(dpy_, ctrl, True, CurrentTime);
+            XTestFakeKeyEvent(dpy_, left, True, CurrentTime);
+            XTestFakeKeyEvent(dpy_, left, False, CurrentTime);
+            XTestFakeKeyEvent(dpy_, ctrl, False, CurrentTime);
+            const long long t = monotonicNs();
+            XFlush(dpy_);
+            if (!nextDamage(damages, t + 5'000'000'000LL)) return false;
+            ms->push_back(static_cast<double>(monotonicNs() - t) / 1e6);
+        }
+        return true;
+    }
+
     // Ends the process and waits until its windows are gone, so the next
     // run starts on an empty screen.
     void end(pid_t pid, const std::vector<Window>& windows) {
@@ -377,6 +446,7 @@ private:
     double timeoutS_;
     bool term_;
     std::string logPath_;
+    int keys_ = 0;
     int damageEvent_ = 0;
 };
 
@@ -414,14 +484,16 @@ void printKind(const char* what, const char* unit, const std::vector<double>& v)
 void usage() {
     std::fprintf(stderr,
                  "usage: startup_bench [--runs N] [--display :N] [--timeout S] [--term] [--verbose] PROGRAM REFERENCE\n"
-                 "       startup_bench --once [--display :N] [--timeout S] [--term] [--snapshot F] [--smaps F] -- COMMAND...\n");
+                 "       startup_bench --once [--display :N] [--timeout S] [--term] [--snapshot F] [--smaps F] -- COMMAND...\n"
+                 "       startup_bench --keys N [--runs N] [--display :N] [--timeout S] PROGRAM REFERENCE\n");
     std::exit(2);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    int runs = 31;
+    int runs = 0;  // default 31, with --keys 3
+    int keys = 0;
     double timeoutS = 30;
     bool once = false, term = false, verbose = false;
     std::string display, snapshot, smaps;
@@ -436,6 +508,7 @@ int main(int argc, char* argv[]) {
         else if (a == "--display") display = value();
         else if (a == "--timeout") timeoutS = std::atof(value().c_str());
         else if (a == "--once") once = true;
+        else if (a == "--keys") keys = std::max(1, std::atoi(value().c_str()));
         else if (a == "--term") term = true;
         else if (a == "--verbose") verbose = true;
         else if (a == "--snapshot") snapshot = value();
@@ -447,6 +520,7 @@ int main(int argc, char* argv[]) {
         else rest.push_back(a);
     }
     if (once ? rest.empty() : rest.size() != 2) usage();
+    if (runs == 0) runs = keys > 0 ? 3 : 31;
     signal(SIGPIPE, SIG_IGN);
 
     Xvfb xvfb;
@@ -468,8 +542,30 @@ int main(int argc, char* argv[]) {
     if (logFd >= 0) close(logFd);
     int status = 0;
     {
-        Runner runner(dpy, display, timeoutS, term, logPath);
-        if (once) {
+        Runner runner(dpy, display, timeoutS, term, logPath, keys);
+        if (keys > 0 && !once) {
+            // Key presses: the runs of each in turns, every press a sample.
+            const std::vector<std::string> kinds[2] = {{rest[0]}, {rest[1]}};
+            std::vector<double> ms[2];
+            Sample s;
+            for (int i = 0; i < runs && status == 0; ++i)
+                for (int k = 0; k < 2 && status == 0; ++k) {
+                    const int kind = i % 2 == 0 ? k : 1 - k;
+                    if (!runner.run(kinds[kind], &s)) status = 1;
+                    ms[kind].insert(ms[kind].end(), s.keyMs.begin(), s.keyMs.end());
+                }
+            if (status == 0) {
+                std::printf("display %s, %d runs of each, %d presses a run\n", display.c_str(), runs, keys);
+                std::printf("program %s:\n", rest[0].c_str());
+                printKind("key", "ms", ms[0]);
+                std::printf("reference %s:\n", rest[1].c_str());
+                printKind("key", "ms", ms[1]);
+                const double p = median(ms[0]), r = median(ms[1]);
+                const auto [lo, hi] = ratioInterval(ms[0], ms[1]);
+                std::printf("FIGURE key_repaint_ms program=%.3f reference=%.3f ratio=%.3f ratio95=%.3f-%.3f target=1.15\n",
+                            p, r, p / r, lo, hi);
+            }
+        } else if (once) {
             Sample s;
             if (runner.run(rest, &s, snapshot, smaps))
                 std::printf("first_frame wall_ms=%.2f cpu_ms=%.2f vmhwm_kb=%ld threads=%d first_damage_ms=%.2f "
