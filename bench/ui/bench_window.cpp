@@ -117,6 +117,9 @@ void BenchWindow::shiftWithWindowRepaint() {
         if (w->session().lastEntryRow() == zelvo::kLogCapacity) w->session().clearMoveLog();
         shiftLeft->trigger();
         w->repaint();
+        // The picture, filled while the net was painted, is drawn in the
+        // frame that follows.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         ++bodies;
     }
     checkShiftRun(bodies);
