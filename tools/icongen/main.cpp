@@ -184,6 +184,26 @@ int writeAll(const QString& root) {
     return 0;
 }
 
+// Qt blends antialiased edges with code chosen for the processor it runs
+// on, which may round an edge pixel's coverage differently by a level (seen: 1).
+constexpr int kTolerance = 2;
+
+// The largest difference of any channel of any pixel; 256 when the sizes
+// differ.
+int largestDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return 256;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            largest = std::max({largest, std::abs(qRed(pa[x]) - qRed(pb[x])), std::abs(qGreen(pa[x]) - qGreen(pb[x])),
+                                std::abs(qBlue(pa[x]) - qBlue(pb[x])), std::abs(qAlpha(pa[x]) - qAlpha(pb[x]))});
+        }
+    }
+    return largest;
+}
+
 int checkAll(const QString& root) {
     int faults = 0;
     for (int size : kSizes) {
@@ -192,8 +212,10 @@ int checkAll(const QString& root) {
         if (existing.isNull()) {
             std::fprintf(stderr, "zelvo_icongen: cannot read %s\n", qPrintable(path));
             ++faults;
-        } else if (existing.convertToFormat(QImage::Format_ARGB32) != paintIcon(size)) {
-            std::fprintf(stderr, "zelvo_icongen: %s differs from the generated icon\n", qPrintable(path));
+        } else if (const int diff = largestDifference(existing.convertToFormat(QImage::Format_ARGB32), paintIcon(size));
+                   diff > kTolerance) {
+            std::fprintf(stderr, "zelvo_icongen: %s differs from the generated icon (by up to %d of 255)\n",
+                         qPrintable(path), diff);
             ++faults;
         }
     }
