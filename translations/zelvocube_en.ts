@@ -177,6 +177,33 @@
     </message>
 </context>
 <context>
+    <name>zelvo::ui::CommandLine</name>
+    <message>
+        <source>Zelvo Cube Simulator: a cube puzzle with six faces of 2x2 stickers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A game (.ZEL move data) to replay, or a colour style file (its first character &quot;z&quot;), opened as &quot;Open Zelvo Data&quot; or &quot;Open Zelvo Style&quot; would open it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try --help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only one file can be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zelvo::ui::CommandSummary</name>
     <message>
         <source>%1: nothing changed.</source>

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's language, chosen by the locale (run by CTest under German,
 // English and C locales, see CMakeLists.txt; ZELVO_EXPECT_LANGUAGE says
-// which texts to expect): the menus, a message box, a plural and the
-// captions; a German caption fits its control's written rectangle.
+// which texts to expect): the menus, a message box, a plural, the captions
+// and the command line's answers; a German caption fits its control's
+// written rectangle.
 #include <QFontMetrics>
 #include <QMenuBar>
+#include <QProcess>
 #include <QTabWidget>
 
 #include "ui/coachpanel.h"
@@ -31,6 +33,8 @@ private slots:
     void coach();
     void captions_data();
     void captions();
+    void commandLine_data();
+    void commandLine();
 };
 
 void TestLanguage::menus() {
@@ -123,6 +127,71 @@ void TestLanguage::captions() {
                  qPrintable(QStringLiteral("\"%1\" is %2 pixels wide, its control %3").arg(line).arg(width).arg(rect.width())));
     }
     QVERIFY(text.count(QLatin1Char('\n')) + 1 <= std::max(1, rect.height() / metrics.height()));
+}
+
+// The program's answers on the command line, read before any window
+// system: help, an unknown option, two files, a value where none is taken.
+// English stays exactly as it was (the man page repeats the help).
+void TestLanguage::commandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");  // 0: on standard output, 1: on standard error
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("deutsch");
+    QTest::newRow("help") << QStringList{"--help"} << 0
+        << "Usage: zelvocube [options] [file]\n"
+           "Zelvo Cube Simulator: a cube puzzle with six faces of 2x2 stickers.\n"
+           "\n"
+           "Options:\n"
+           "  -h, --help     Displays help on commandline options.\n"
+           "  --help-all     Displays help including Qt specific options.\n"
+           "  -v, --version  Displays version information.\n"
+           "\n"
+           "Arguments:\n"
+           "  file           A game (.ZEL move data) to replay, or a colour style file (its\n"
+           "                 first character \"z\"), opened as \"Open Zelvo Data\" or \"Open\n"
+           "                 Zelvo Style\" would open it.\n"
+        << "Aufruf: zelvocube [Optionen] [Datei]\n"
+           "Zelvo Cube Simulator: ein Würfelpuzzle mit sechs Seiten aus 2x2 Aufklebern.\n"
+           "\n"
+           "Optionen:\n"
+           "  -h, --help     Zeigt Hilfe zu den Kommandozeilenoptionen an.\n"
+           "  --help-all     Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.\n"
+           "  -v, --version  Zeigt Versionsinformation an.\n"
+           "\n"
+           "Argumente:\n"
+           "  Datei          Ein Spiel (.ZEL-Zugdaten) zum Nachspielen oder eine\n"
+           "                 Farbstildatei (ihr erstes Zeichen „z“), geöffnet wie mit\n"
+           "                 „Zelvo-Daten öffnen“ oder „Zelvo-Stil öffnen“.\n";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 1 << "Unknown option 'bogus'.\nTry --help.\n"
+                                    << "Unbekannte Option 'bogus'.\nSiehe --help.\n";
+    QTest::newRow("two files") << QStringList{"a.ZEL", "b.ZEL"} << 1 << "Only one file can be opened.\nTry --help.\n"
+                               << "Es kann nur eine Datei geöffnet werden.\nSiehe --help.\n";
+    QTest::newRow("value given") << QStringList{"--version=2"} << 1
+                                 << "Unexpected value after '--version'.\nTry --help.\n"
+                                 << "Wert unerwartet nach '--version'.\nSiehe --help.\n";
+    const QString version = "ZelvoCube " + QCoreApplication::applicationVersion() + "\n";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << version << version;
+}
+
+void TestLanguage::commandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, english);
+    QFETCH(QString, deutsch);
+    const QString program = qEnvironmentVariable("ZELVO_PROGRAM");
+    QVERIFY2(QFileInfo(program).isExecutable(), "ZELVO_PROGRAM names the program");
+    // The locale as this test has it, and no window system at all.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.start(program, arguments);
+    QVERIFY(run.waitForFinished(30000));
+    QCOMPARE(run.exitCode(), status);
+    const QByteArray shown = status == 0 ? run.readAllStandardOutput() : run.readAllStandardError();
+    QCOMPARE(status == 0 ? run.readAllStandardError() : run.readAllStandardOutput(), QByteArray());
+    QCOMPARE(QString::fromUtf8(shown).replace(program, QStringLiteral("zelvocube")), german() ? deutsch : english);
 }
 
 ZELVO_WINDOW_TEST_MAIN(TestLanguage)
