@@ -383,6 +383,18 @@
         <source>Entry %1: empty</source>
         <translation>Eintrag %1: leer</translation>
     </message>
+    <message>
+        <source>Entry</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
 </context>
 <context>
     <name>zelvo::ui::MainWindow</name>
@@ -698,6 +710,14 @@ anklicken</translation>
         <source>Only a file on this computer can be opened: %1</source>
         <translation>Nur eine Datei auf diesem Computer kann geöffnet werden: %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is a folder. Only .ZEL files can be opened.</source>
+        <translation>„%1“ ist ein Ordner. Nur .ZEL-Dateien können geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a .ZEL file. Only .ZEL files can be opened.</source>
+        <translation>„%1“ ist keine .ZEL-Datei. Nur .ZEL-Dateien können geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>zelvo::ui::Practice</name>
@@ -737,6 +757,10 @@ Möchten Sie es erstellen?</translation>
 Do you want to replace it?</source>
         <translation>%1 existiert bereits (ein Verweis auf %2).
 Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>Zelvo files (*.ZEL)</source>
+        <translation>Zelvo-Dateien (*.ZEL)</translation>
     </message>
 </context>
 <context>

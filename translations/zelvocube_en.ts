@@ -383,6 +383,18 @@
         <source>Entry %1: empty</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zelvo::ui::MainWindow</name>
@@ -697,6 +709,14 @@ direction</source>
         <source>Only a file on this computer can be opened: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is a folder. Only .ZEL files can be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a .ZEL file. Only .ZEL files can be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zelvo::ui::Practice</name>
@@ -732,6 +752,10 @@ Do you want to create it?</source>
     <message>
         <source>%1 already exists (a link to %2).
 Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelvo files (*.ZEL)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -11,6 +11,7 @@
 
 #include "session/solvecommands.h"
 #include "solver/allsolutions.h"
+#include "ui/translations.h"
 
 namespace zelvo::ui {
 namespace {
@@ -39,9 +40,9 @@ AllSolutionsDialog::AllSolutionsDialog(const Net& net, QWidget* parent) : QDialo
 
     const std::optional<ShortestSolutions> all = allShortestSolutions(net);
     if (!all) {
-        summary_->setText(QString::fromLatin1(kMsgNoSolution));
+        summary_->setText(coreText(QString::fromLatin1(kMsgNoSolution)));
     } else if (all->length == 0) {
-        summary_->setText(QString::fromLatin1(kMsgAlreadySolved));
+        summary_->setText(coreText(QString::fromLatin1(kMsgAlreadySolved)));
     } else {
         summary_->setText(all->count == 1
                               ? tr("1 shortest solution of %1").arg(movesText(all->length))

@@ -2,21 +2,58 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's language, chosen by the locale (run by CTest under German,
 // English and C locales, see CMakeLists.txt; ZELVO_EXPECT_LANGUAGE says
-// which texts to expect): the menus, a message box, a plural, the captions
-// and the command line's answers; a German caption fits its control's
-// written rectangle.
+// which texts to expect): the menus, a message box, a plural, the captions,
+// the texts only a screen reader or a dialog shows, and the command line's
+// answers; a German caption fits its control's written rectangle.
+#include <QAccessible>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFontMetrics>
+#include <QInputDialog>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProcess>
 #include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
+#include <functional>
 
+#include "ui/allsolutionsdialog.h"
 #include "ui/coachpanel.h"
 #include "ui/geometry.h"
+#include "ui/openfile.h"
 #include "windowfixture.h"
 
 namespace {
 
 bool german() { return qEnvironmentVariable("ZELVO_EXPECT_LANGUAGE") == QLatin1String("de"); }
+
+// Runs `open` (which shows a modal dialog and returns once it closes) and
+// gives what `read` made of the dialog before it was cancelled.
+QString readModalDialog(const std::function<void()>& open, const std::function<QString(QWidget*)>& read) {
+    QString seen = QStringLiteral("(no dialog)");
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        poll.stop();
+        seen = read(dialog);
+        dialog->reject();
+    });
+    poll.start();
+    open();
+    return seen;
+}
+
+// A dialog's button texts, sorted.
+QString buttonTexts(QWidget* dialog) {
+    QStringList texts;
+    for (QAbstractButton* b : dialog->findChild<QDialogButtonBox*>()->buttons()) texts << b->text();
+    texts.sort();
+    return texts.join(QLatin1Char('/'));
+}
 
 }  // namespace
 
@@ -33,8 +70,14 @@ private slots:
     void coach();
     void captions_data();
     void captions();
+    void texts_data();
+    void texts();
     void commandLine_data();
     void commandLine();
+
+private:
+    // What the window says for the row `what` of texts().
+    QString textOf(const QString& what);
 };
 
 void TestLanguage::menus() {
@@ -127,6 +170,84 @@ void TestLanguage::captions() {
                  qPrintable(QStringLiteral("\"%1\" is %2 pixels wide, its control %3").arg(line).arg(width).arg(rect.width())));
     }
     QVERIFY(text.count(QLatin1Char('\n')) + 1 <= std::max(1, rect.height() / metrics.height()));
+}
+
+// Texts that no caption shows: what a screen reader hears, the dialogs'
+// texts, the refusals of a drop. A row's parts are joined by " | ".
+void TestLanguage::texts_data() {
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("deutsch");
+    QTest::newRow("log header") << "Entry | Index | Direction" << "Eintrag | Index | Richtung";
+    QTest::newRow("colour swatch") << "Face 1 colour: yellow" << "Farbe der Seite 1: gelb";
+    QTest::newRow("legend swatch") << "Legend, face 2: red" << "Legende, Seite 2: rot";
+    QTest::newRow("number question") << "Moves from the start (1 to 18): [1..18]"
+                                     << "Züge vom Start (1 bis 18): [1..18]";
+    // The real dialogs: our texts, and Qt's own from its translation.
+    QTest::newRow("number dialog") << "Zelvo Cube Simulator | Moves from the start (1 to 18): | Cancel/OK"
+                                   << "Zelvo Cube Simulator | Züge vom Start (1 bis 18): | Abbrechen/OK";
+    QTest::newRow("colour dialog") << "Select Color | Cancel/OK" << "Farbauswahl | Abbrechen/OK";
+    QTest::newRow("file dialog") << "Zelvo files (*.ZEL)" << "Zelvo-Dateien (*.ZEL)";
+    QTest::newRow("solutions, solved") << "The cube is already solved" << "Der Würfel ist schon gelöst";
+    QTest::newRow("drop, folder") << "\"F\" is a folder. Only .ZEL files can be opened."
+                                  << "„F“ ist ein Ordner. Nur .ZEL-Dateien können geöffnet werden.";
+    QTest::newRow("drop, not .ZEL") << "\"F\" is not a .ZEL file. Only .ZEL files can be opened."
+                                    << "„F“ ist keine .ZEL-Datei. Nur .ZEL-Dateien können geöffnet werden.";
+}
+
+QString TestLanguage::textOf(const QString& what) {
+    const QString sep = QStringLiteral(" | ");
+    if (what == QLatin1String("log header")) {
+        // The column headers as a screen reader finds them in the table.
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(logView());
+        QStringList names;
+        for (int i = 0; i < table->childCount(); ++i)
+            if (QAccessibleInterface* cell = table->child(i); cell->role() == QAccessible::ColumnHeader)
+                names << cell->text(QAccessible::Name);
+        return names.join(sep);
+    }
+    if (what == QLatin1String("colour swatch"))
+        return QAccessible::queryAccessibleInterface(find("shyellow1"))->text(QAccessible::Name);
+    if (what == QLatin1String("legend swatch"))
+        return QAccessible::queryAccessibleInterface(find("Shape5"))->text(QAccessible::Name);
+    if (what == QLatin1String("number question")) {
+        trigger("mnuRandomDistance");
+        return prompts->numberQuestions.value(0);
+    }
+    zelvo::ui::QtPrompts real;
+    const QString label = MainWindow::tr("Moves from the start (1 to %1):").arg(18);
+    if (what == QLatin1String("number dialog"))
+        return readModalDialog([&] { real.askNumber(w, label, 1, 18); }, [&](QWidget* d) {
+            return d->windowTitle() + sep + static_cast<QInputDialog*>(d)->labelText() + sep + buttonTexts(d);
+        });
+    if (what == QLatin1String("colour dialog"))
+        return readModalDialog([&] { real.chooseColor(w, Qt::red); },
+                               [&](QWidget* d) { return d->windowTitle() + sep + buttonTexts(d); });
+    if (what == QLatin1String("file dialog"))
+        return readModalDialog([&] { real.openFileName(w); },
+                               [&](QWidget* d) { return static_cast<QFileDialog*>(d)->nameFilters().join(sep); });
+    if (what.startsWith(QLatin1String("solutions, "))) {
+        zelvo::ui::AllSolutionsDialog dialog(w->session().net());
+        auto* list = dialog.findChild<QListWidget*>(QStringLiteral("lstSolutions"));
+        return list->count() == 0 ? dialog.summary() : dialog.summary() + sep + list->item(0)->text();
+    }
+    if (what.startsWith(QLatin1String("drop, "))) {
+        const QTemporaryDir dir;
+        QMimeData data;
+        const QString folder = dir.path();
+        const QString text = dir.filePath(QStringLiteral("a.txt"));
+        if (what == QLatin1String("drop, folder")) data.setUrls({QUrl::fromLocalFile(folder)});
+        if (what == QLatin1String("drop, not .ZEL")) data.setUrls({QUrl::fromLocalFile(text)});
+        return zelvo::ui::droppedZelvoFile(&data)
+            .refusal.replace(text, QStringLiteral("F"))
+            .replace(folder, QStringLiteral("F"));
+    }
+    return QStringLiteral("(no such row)");
+}
+
+void TestLanguage::texts() {
+    QFETCH(QString, english);
+    QFETCH(QString, deutsch);
+    QCOMPARE(textOf(QString::fromLatin1(QTest::currentDataTag())), german() ? deutsch : english);
 }
 
 // The program's answers on the command line, read before any window
