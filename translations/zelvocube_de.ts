@@ -81,14 +81,6 @@
 <context>
     <name>zelvo::ui::AllSolutionsDialog</name>
     <message>
-        <source>1 move</source>
-        <translation>1 Zug</translation>
-    </message>
-    <message>
-        <source>%1 moves</source>
-        <translation>%1 Züge</translation>
-    </message>
-    <message>
         <source>All shortest solutions</source>
         <translation>Alle kürzesten Lösungen</translation>
     </message>
@@ -103,6 +95,21 @@
     <message>
         <source>Only the first %1 are listed.</source>
         <translation>Nur die ersten %1 sind aufgeführt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n move(s)</source>
+        <comment>how long each solution is, in &quot;N shortest solutions of …&quot;</comment>
+        <translation>
+            <numerusform>%n Zug</numerusform>
+            <numerusform>%n Zügen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n move(s))</source>
+        <translation>
+            <numerusform>(%n Zug)</numerusform>
+            <numerusform>(%n Züge)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -136,28 +143,12 @@
         <translation>Letzter Zug: keiner</translation>
     </message>
     <message>
-        <source>Solved in 1 move (shortest %1)</source>
-        <translation>Gelöst in 1 Zug (kürzeste %1)</translation>
-    </message>
-    <message>
-        <source>Solved in %1 moves (shortest %2)</source>
-        <translation>Gelöst in %1 Zügen (kürzeste %2)</translation>
-    </message>
-    <message>
         <source>Helpful moves: none</source>
         <translation>Hilfreiche Züge: keine</translation>
     </message>
     <message>
         <source>Helpful moves: %1</source>
         <translation>Hilfreiche Züge: %1</translation>
-    </message>
-    <message>
-        <source>Solved in 1 move, shortest %1.</source>
-        <translation>Gelöst in 1 Zug, kürzeste %1.</translation>
-    </message>
-    <message>
-        <source>Solved in %1 moves, shortest %2.</source>
-        <translation>Gelöst in %1 Zügen, kürzeste %2.</translation>
     </message>
     <message>
         <source>Distance %1, closer.</source>
@@ -174,6 +165,20 @@
     <message>
         <source>Coach</source>
         <translation>Trainer</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved in %n move(s) (shortest %1)</source>
+        <translation>
+            <numerusform>Gelöst in %n Zug (kürzeste %1)</numerusform>
+            <numerusform>Gelöst in %n Zügen (kürzeste %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved in %n move(s), shortest %1.</source>
+        <translation>
+            <numerusform>Gelöst in %n Zug, kürzeste %1.</numerusform>
+            <numerusform>Gelöst in %n Zügen, kürzeste %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -218,14 +223,6 @@
         <translation>%1 entfernt</translation>
     </message>
     <message>
-        <source>%1 entries undone</source>
-        <translation>%1 Einträge zurückgenommen</translation>
-    </message>
-    <message>
-        <source>%1 entries removed</source>
-        <translation>%1 Einträge entfernt</translation>
-    </message>
-    <message>
         <source>%1 redone</source>
         <translation>%1 wiederholt</translation>
     </message>
@@ -234,28 +231,47 @@
         <translation>%1 protokolliert</translation>
     </message>
     <message>
-        <source>%1 entries redone</source>
-        <translation>%1 Einträge wiederholt</translation>
-    </message>
-    <message>
-        <source>%1 entries logged</source>
-        <translation>%1 Einträge protokolliert</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>1 cell changed.</source>
-        <translation>1 Feld geändert.</translation>
-    </message>
-    <message>
-        <source>%1 cells changed.</source>
-        <translation>%1 Felder geändert.</translation>
-    </message>
-    <message>
         <source>Not logged: the log is full.</source>
         <translation>Nicht protokolliert: das Protokoll ist voll.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries undone</source>
+        <translation>
+            <numerusform>%n Eintrag zurückgenommen</numerusform>
+            <numerusform>%n Einträge zurückgenommen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries removed</source>
+        <translation>
+            <numerusform>%n Eintrag entfernt</numerusform>
+            <numerusform>%n Einträge entfernt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries redone</source>
+        <translation>
+            <numerusform>%n Eintrag wiederholt</numerusform>
+            <numerusform>%n Einträge wiederholt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries logged</source>
+        <translation>
+            <numerusform>%n Eintrag protokolliert</numerusform>
+            <numerusform>%n Einträge protokolliert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cell(s) changed.</source>
+        <translation>
+            <numerusform>%n Feld geändert.</numerusform>
+            <numerusform>%n Felder geändert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -703,10 +719,6 @@ anklicken</translation>
 <context>
     <name>zelvo::ui::OpenFile</name>
     <message>
-        <source>Drop one file at a time: %1 files were dropped.</source>
-        <translation>Bitte nur eine Datei ablegen: %1 Dateien wurden abgelegt.</translation>
-    </message>
-    <message>
         <source>Only a file on this computer can be opened: %1</source>
         <translation>Nur eine Datei auf diesem Computer kann geöffnet werden: %1</translation>
     </message>
@@ -717,6 +729,13 @@ anklicken</translation>
     <message>
         <source>&quot;%1&quot; is not a .ZEL file. Only .ZEL files can be opened.</source>
         <translation>„%1“ ist keine .ZEL-Datei. Nur .ZEL-Dateien können geöffnet werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop one file at a time: %n file(s) were dropped.</source>
+        <translation>
+            <numerusform>Bitte nur eine Datei ablegen: %n Datei wurde abgelegt.</numerusform>
+            <numerusform>Bitte nur eine Datei ablegen: %n Dateien wurden abgelegt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

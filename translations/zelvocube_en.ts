@@ -81,14 +81,6 @@
 <context>
     <name>zelvo::ui::AllSolutionsDialog</name>
     <message>
-        <source>1 move</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 moves</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>All shortest solutions</source>
         <translation type="unfinished"></translation>
     </message>
@@ -103,6 +95,21 @@
     <message>
         <source>Only the first %1 are listed.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n move(s)</source>
+        <comment>how long each solution is, in &quot;N shortest solutions of …&quot;</comment>
+        <translation>
+            <numerusform>%n move</numerusform>
+            <numerusform>%n moves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n move(s))</source>
+        <translation>
+            <numerusform>(%n move)</numerusform>
+            <numerusform>(%n moves)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -136,27 +143,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Solved in 1 move (shortest %1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Solved in %1 moves (shortest %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Helpful moves: none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Helpful moves: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Solved in 1 move, shortest %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Solved in %1 moves, shortest %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -174,6 +165,20 @@
     <message>
         <source>Coach</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved in %n move(s) (shortest %1)</source>
+        <translation>
+            <numerusform>Solved in %n move (shortest %1)</numerusform>
+            <numerusform>Solved in %n moves (shortest %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved in %n move(s), shortest %1.</source>
+        <translation>
+            <numerusform>Solved in %n move, shortest %1.</numerusform>
+            <numerusform>Solved in %n moves, shortest %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -218,14 +223,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 entries undone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 entries removed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 redone</source>
         <translation type="unfinished"></translation>
     </message>
@@ -234,28 +231,47 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 entries redone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 entries logged</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 cell changed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 cells changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Not logged: the log is full.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries undone</source>
+        <translation>
+            <numerusform>%n entry undone</numerusform>
+            <numerusform>%n entries undone</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries removed</source>
+        <translation>
+            <numerusform>%n entry removed</numerusform>
+            <numerusform>%n entries removed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries redone</source>
+        <translation>
+            <numerusform>%n entry redone</numerusform>
+            <numerusform>%n entries redone</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries logged</source>
+        <translation>
+            <numerusform>%n entry logged</numerusform>
+            <numerusform>%n entries logged</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cell(s) changed.</source>
+        <translation>
+            <numerusform>%n cell changed.</numerusform>
+            <numerusform>%n cells changed.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -702,10 +718,6 @@ direction</source>
 <context>
     <name>zelvo::ui::OpenFile</name>
     <message>
-        <source>Drop one file at a time: %1 files were dropped.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Only a file on this computer can be opened: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -716,6 +728,13 @@ direction</source>
     <message>
         <source>&quot;%1&quot; is not a .ZEL file. Only .ZEL files can be opened.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop one file at a time: %n file(s) were dropped.</source>
+        <translation>
+            <numerusform>Drop one file at a time: %n file was dropped.</numerusform>
+            <numerusform>Drop one file at a time: %n files were dropped.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

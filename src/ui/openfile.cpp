@@ -123,8 +123,10 @@ Drop droppedZelvoFile(const QMimeData* data) {
     if (!data || !data->hasUrls()) return {};
     const QList<QUrl> urls = data->urls();
     if (urls.isEmpty()) return {};
-    if (urls.size() != 1)
-        return {std::nullopt, QCoreApplication::translate("zelvo::ui::OpenFile", "Drop one file at a time: %1 files were dropped.").arg(urls.size())};
+    if (const int dropped = static_cast<int>(urls.size()); dropped != 1)
+        return {std::nullopt, QCoreApplication::translate("zelvo::ui::OpenFile",
+                                                          "Drop one file at a time: %n file(s) were dropped.", nullptr,
+                                                          dropped)};
     if (!urls.front().isLocalFile())
         return {std::nullopt,
                 QCoreApplication::translate("zelvo::ui::OpenFile", "Only a file on this computer can be opened: %1")

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's language, chosen by the locale (run by CTest under German,
 // English and C locales, see CMakeLists.txt; ZELVO_EXPECT_LANGUAGE says
-// which texts to expect): the menus, a message box, a plural, the captions,
+// which texts to expect): the menus, a message box, plurals, the captions,
 // the texts only a screen reader or a dialog shows, and the command line's
 // answers; a German caption fits its control's written rectangle.
 #include <QAccessible>
@@ -14,13 +14,16 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
 #include <functional>
+#include <random>
 
 #include "ui/allsolutionsdialog.h"
 #include "ui/coachpanel.h"
+#include "ui/commandsummary.h"
 #include "ui/geometry.h"
 #include "ui/openfile.h"
 #include "windowfixture.h"
@@ -78,6 +81,7 @@ private slots:
 private:
     // What the window says for the row `what` of texts().
     QString textOf(const QString& what);
+    void challenge(int distance);
 };
 
 void TestLanguage::menus() {
@@ -172,8 +176,18 @@ void TestLanguage::captions() {
     QVERIFY(text.count(QLatin1Char('\n')) + 1 <= std::max(1, rect.height() / metrics.height()));
 }
 
+void TestLanguage::challenge(int distance) {
+    std::mt19937 engine(20261215u);
+    std::vector<bool> bits(200000);
+    for (auto&& b : bits) b = (engine() >> 31) != 0;
+    random->script(bits);
+    prompts->numberAnswers << distance;
+    trigger("mnuRandomDistance");
+}
+
 // Texts that no caption shows: what a screen reader hears, the dialogs'
-// texts, the refusals of a drop. A row's parts are joined by " | ".
+// texts, plurals at 1 and 2, the refusals of a drop. A row's parts are
+// joined by " | ".
 void TestLanguage::texts_data() {
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("deutsch");
@@ -187,14 +201,28 @@ void TestLanguage::texts_data() {
                                    << "Zelvo Cube Simulator | Züge vom Start (1 bis 18): | Abbrechen/OK";
     QTest::newRow("colour dialog") << "Select Color | Cancel/OK" << "Farbauswahl | Abbrechen/OK";
     QTest::newRow("file dialog") << "Zelvo files (*.ZEL)" << "Zelvo-Dateien (*.ZEL)";
+    QTest::newRow("cells, 1") << "Scramble 1. 1 cell changed." << "Mischen 1. 1 Feld geändert.";
+    QTest::newRow("cells, 2") << "Scramble 1. 2 cells changed." << "Mischen 1. 2 Felder geändert.";
+    QTest::newRow("entries, 2") << "Undo all: 2 entries undone." << "Anfang: 2 Einträge zurückgenommen.";
+    QTest::newRow("solutions, 1 move") << "1 shortest solution of 1 move | 3 RT (1 move)"
+                                       << "1 kürzeste Lösung mit 1 Zug | 3 RT (1 Zug)";
+    QTest::newRow("solutions, 2 moves") << "2 shortest solutions of 2 moves | 3 RT, 4 RT (2 moves)"
+                                        << "2 kürzeste Lösungen mit 2 Zügen | 3 RT, 4 RT (2 Züge)";
     QTest::newRow("solutions, solved") << "The cube is already solved" << "Der Würfel ist schon gelöst";
+    QTest::newRow("coach solved, 1 move") << "Solved in 1 move (shortest 1) | Solved in 1 move, shortest 1."
+                                          << "Gelöst in 1 Zug (kürzeste 1) | Gelöst in 1 Zug, kürzeste 1.";
+    QTest::newRow("coach solved, 2 moves") << "Solved in 2 moves (shortest 2) | Solved in 2 moves, shortest 2."
+                                           << "Gelöst in 2 Zügen (kürzeste 2) | Gelöst in 2 Zügen, kürzeste 2.";
     QTest::newRow("drop, folder") << "\"F\" is a folder. Only .ZEL files can be opened."
                                   << "„F“ ist ein Ordner. Nur .ZEL-Dateien können geöffnet werden.";
     QTest::newRow("drop, not .ZEL") << "\"F\" is not a .ZEL file. Only .ZEL files can be opened."
                                     << "„F“ ist keine .ZEL-Datei. Nur .ZEL-Dateien können geöffnet werden.";
+    QTest::newRow("drop, two files") << "Drop one file at a time: 2 files were dropped."
+                                     << "Bitte nur eine Datei ablegen: 2 Dateien wurden abgelegt.";
 }
 
 QString TestLanguage::textOf(const QString& what) {
+    using zelvo::ui::CommandSummary;
     const QString sep = QStringLiteral(" | ");
     if (what == QLatin1String("log header")) {
         // The column headers as a screen reader finds them in the table.
@@ -225,10 +253,35 @@ QString TestLanguage::textOf(const QString& what) {
     if (what == QLatin1String("file dialog"))
         return readModalDialog([&] { real.openFileName(w); },
                                [&](QWidget* d) { return static_cast<QFileDialog*>(d)->nameFilters().join(sep); });
+    const auto cells = [](int n) {
+        zelvo::ui::CommandChanges changes;
+        changes.cellsChanged = n;
+        return changes;
+    };
+    if (what == QLatin1String("cells, 1"))
+        return CommandSummary::compose(MainWindow::tr("Scramble %1").arg(1), CommandSummary::Kind::Other, cells(1));
+    if (what == QLatin1String("cells, 2"))
+        return CommandSummary::compose(MainWindow::tr("Scramble %1").arg(1), CommandSummary::Kind::Other, cells(2));
+    if (what == QLatin1String("entries, 2")) {
+        zelvo::ui::CommandChanges changes;
+        changes.entriesRemoved = QStringList{"3 LT", "3 RT"};
+        return CommandSummary::compose(MainWindow::tr("Undo all"), CommandSummary::Kind::Undo, changes);
+    }
     if (what.startsWith(QLatin1String("solutions, "))) {
+        clickCell(2, 2);
+        if (what != QLatin1String("solutions, solved")) click("lbshleft");
+        clickCell(2, 3);
+        if (what == QLatin1String("solutions, 2 moves")) click("lbshleft");
         zelvo::ui::AllSolutionsDialog dialog(w->session().net());
         auto* list = dialog.findChild<QListWidget*>(QStringLiteral("lstSolutions"));
         return list->count() == 0 ? dialog.summary() : dialog.summary() + sep + list->item(0)->text();
+    }
+    if (what.startsWith(QLatin1String("coach solved, "))) {
+        challenge(what.contains(QLatin1String("1 move")) ? 1 : 2);
+        trigger("mnuSolveCube");
+        const QString line = find<zelvo::ui::CoachPanel>("CoachPanel")->lines().value(4);
+        return line.section(QRegularExpression(QStringLiteral(" in \\d+:\\d\\d\\.\\d$")), 0, 0) + sep +
+               zelvo::ui::CoachPanel::spokenSummary(w->session().game());
     }
     if (what.startsWith(QLatin1String("drop, "))) {
         const QTemporaryDir dir;
@@ -237,6 +290,8 @@ QString TestLanguage::textOf(const QString& what) {
         const QString text = dir.filePath(QStringLiteral("a.txt"));
         if (what == QLatin1String("drop, folder")) data.setUrls({QUrl::fromLocalFile(folder)});
         if (what == QLatin1String("drop, not .ZEL")) data.setUrls({QUrl::fromLocalFile(text)});
+        if (what == QLatin1String("drop, two files"))
+            data.setUrls({QUrl::fromLocalFile(text), QUrl::fromLocalFile(dir.filePath(QStringLiteral("b.ZEL")))});
         return zelvo::ui::droppedZelvoFile(&data)
             .refusal.replace(text, QStringLiteral("F"))
             .replace(folder, QStringLiteral("F"));
