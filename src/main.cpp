@@ -9,14 +9,17 @@
 #include "ui/mainwindow.h"
 #include "ui/openfile.h"
 #include "ui/prompts.h"
+#include "ui/translations.h"
 
 int main(int argc, char* argv[]) {
     using zelvo::ui::CommandLine;
     {
         // Help, version and any error in the options answer before a window
         // system is needed: the options Qt takes for itself are set aside.
+        // They are said in the user's language.
         QCoreApplication probe(argc, argv);
         zelvo::ui::setupApplicationNames();
+        zelvo::ui::installTranslations(probe);
         const CommandLine early =
             zelvo::ui::parseCommandLine(zelvo::ui::withoutWindowSystemOptions(QCoreApplication::arguments()));
         if (early.action != CommandLine::Action::Run) return zelvo::ui::printCommandLineAnswer(early);

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>zelvo::CoreText</name>
@@ -65,24 +66,20 @@
     <message numerus="yes">
         <source>Solved in %n move(s)</source>
         <translation>
-            <numerusform>Gelöst in %n Zug</numerusform><numerusform>Gelöst in %n Zügen</numerusform></translation>
+            <numerusform>Gelöst in %n Zug</numerusform>
+            <numerusform>Gelöst in %n Zügen</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n move(s))</source>
         <translation>
-            <numerusform>%1 (%n Zug)</numerusform><numerusform>%1 (%n Züge)</numerusform></translation>
+            <numerusform>%1 (%n Zug)</numerusform>
+            <numerusform>%1 (%n Züge)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>zelvo::ui::AllSolutionsDialog</name>
-    <message>
-        <source>1 move</source>
-        <translation>1 Zug</translation>
-    </message>
-    <message>
-        <source>%1 moves</source>
-        <translation>%1 Züge</translation>
-    </message>
     <message>
         <source>All shortest solutions</source>
         <translation>Alle kürzesten Lösungen</translation>
@@ -98,6 +95,21 @@
     <message>
         <source>Only the first %1 are listed.</source>
         <translation>Nur die ersten %1 sind aufgeführt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n move(s)</source>
+        <comment>how long each solution is, in &quot;N shortest solutions of …&quot;</comment>
+        <translation>
+            <numerusform>%n Zug</numerusform>
+            <numerusform>%n Zügen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n move(s))</source>
+        <translation>
+            <numerusform>(%n Zug)</numerusform>
+            <numerusform>(%n Züge)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -131,28 +143,12 @@
         <translation>Letzter Zug: keiner</translation>
     </message>
     <message>
-        <source>Solved in 1 move (shortest %1)</source>
-        <translation>Gelöst in 1 Zug (kürzeste %1)</translation>
-    </message>
-    <message>
-        <source>Solved in %1 moves (shortest %2)</source>
-        <translation>Gelöst in %1 Zügen (kürzeste %2)</translation>
-    </message>
-    <message>
         <source>Helpful moves: none</source>
         <translation>Hilfreiche Züge: keine</translation>
     </message>
     <message>
         <source>Helpful moves: %1</source>
         <translation>Hilfreiche Züge: %1</translation>
-    </message>
-    <message>
-        <source>Solved in 1 move, shortest %1.</source>
-        <translation>Gelöst in 1 Zug, kürzeste %1.</translation>
-    </message>
-    <message>
-        <source>Solved in %1 moves, shortest %2.</source>
-        <translation>Gelöst in %1 Zügen, kürzeste %2.</translation>
     </message>
     <message>
         <source>Distance %1, closer.</source>
@@ -170,6 +166,47 @@
         <source>Coach</source>
         <translation>Trainer</translation>
     </message>
+    <message numerus="yes">
+        <source>Solved in %n move(s) (shortest %1)</source>
+        <translation>
+            <numerusform>Gelöst in %n Zug (kürzeste %1)</numerusform>
+            <numerusform>Gelöst in %n Zügen (kürzeste %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved in %n move(s), shortest %1.</source>
+        <translation>
+            <numerusform>Gelöst in %n Zug, kürzeste %1.</numerusform>
+            <numerusform>Gelöst in %n Zügen, kürzeste %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>zelvo::ui::CommandLine</name>
+    <message>
+        <source>Zelvo Cube Simulator: a cube puzzle with six faces of 2x2 stickers.</source>
+        <translation>Zelvo Cube Simulator: ein Würfelpuzzle mit sechs Seiten aus 2x2 Aufklebern.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>A game (.ZEL move data) to replay, or a colour style file (its first character &quot;z&quot;), opened as &quot;Open Zelvo Data&quot; or &quot;Open Zelvo Style&quot; would open it.</source>
+        <translation>Ein Spiel (.ZEL-Zugdaten) zum Nachspielen oder eine Farbstildatei (ihr erstes Zeichen „z“), geöffnet wie mit „Zelvo-Daten öffnen“ oder „Zelvo-Stil öffnen“.</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[Datei]</translation>
+    </message>
+    <message>
+        <source>Try --help.</source>
+        <translation>Siehe --help.</translation>
+    </message>
+    <message>
+        <source>Only one file can be opened.</source>
+        <translation>Es kann nur eine Datei geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>zelvo::ui::CommandSummary</name>
@@ -186,14 +223,6 @@
         <translation>%1 entfernt</translation>
     </message>
     <message>
-        <source>%1 entries undone</source>
-        <translation>%1 Einträge zurückgenommen</translation>
-    </message>
-    <message>
-        <source>%1 entries removed</source>
-        <translation>%1 Einträge entfernt</translation>
-    </message>
-    <message>
         <source>%1 redone</source>
         <translation>%1 wiederholt</translation>
     </message>
@@ -202,28 +231,47 @@
         <translation>%1 protokolliert</translation>
     </message>
     <message>
-        <source>%1 entries redone</source>
-        <translation>%1 Einträge wiederholt</translation>
-    </message>
-    <message>
-        <source>%1 entries logged</source>
-        <translation>%1 Einträge protokolliert</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>1 cell changed.</source>
-        <translation>1 Feld geändert.</translation>
-    </message>
-    <message>
-        <source>%1 cells changed.</source>
-        <translation>%1 Felder geändert.</translation>
-    </message>
-    <message>
         <source>Not logged: the log is full.</source>
         <translation>Nicht protokolliert: das Protokoll ist voll.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries undone</source>
+        <translation>
+            <numerusform>%n Eintrag zurückgenommen</numerusform>
+            <numerusform>%n Einträge zurückgenommen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries removed</source>
+        <translation>
+            <numerusform>%n Eintrag entfernt</numerusform>
+            <numerusform>%n Einträge entfernt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries redone</source>
+        <translation>
+            <numerusform>%n Eintrag wiederholt</numerusform>
+            <numerusform>%n Einträge wiederholt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries logged</source>
+        <translation>
+            <numerusform>%n Eintrag protokolliert</numerusform>
+            <numerusform>%n Einträge protokolliert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cell(s) changed.</source>
+        <translation>
+            <numerusform>%n Feld geändert.</numerusform>
+            <numerusform>%n Felder geändert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -249,7 +297,7 @@
         <translation>Befehl</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;The goal&lt;/h2&gt;&lt;p&gt;Each of the six faces of the cube has four stickers of one colour, numbered 1 to 4. Mix the cube, then bring every sticker back to its place: the start layout, every face one colour with its numbers in order.&lt;/p&gt;&lt;h2&gt;Selecting a cell and turning a ring&lt;/h2&gt;&lt;p&gt;The cross-shaped net on the "Zelvo" page shows all 24 stickers. Click a cell (or move to it with the arrow keys) to make it current; a black frame marks it. Only rows 3 and 4 and columns 3 and 4 of the net can turn: "Shift Lt" and "Shift Rt" move the ring of the current row, "Shift Up" and "Shift Dn" the ring of the current column, by one face. The picture below the pages shows the same cube in three dimensions.&lt;/p&gt;&lt;h2&gt;The move log&lt;/h2&gt;&lt;p&gt;Every move is written to the log beside the net (up to 49 entries). "Undo last" takes the last move back, "Undo all" takes every move back, Redo brings undone moves back, and "clear" empties the log without moving the cube.&lt;/p&gt;&lt;h2&gt;The scrambler&lt;/h2&gt;&lt;p&gt;Type a digit from 1 to 9 into the box beside "Randm(type)": the cube is reset and mixed by that many groups of random moves.&lt;/p&gt;&lt;h2&gt;Files&lt;/h2&gt;&lt;p&gt;"Save Zelvo Data" writes the log to a .ZEL file, and "Open Zelvo Data" replays one. The face colours are changed on the "Colors" page and saved and opened with "Save Zelvo Style" and "Open Zelvo Style". "Show Numbers" shows or hides the sticker numbers.&lt;/p&gt;&lt;h2&gt;Practice&lt;/h2&gt;&lt;p&gt;"Random position" and "Random position at distance…" in the Solve menu set a challenge: a mixed cube whose moves are not in the log. The coach beside the picture shows how many moves a shortest solution needs (Distance), the moves you made, the distance you started from, and whether your last move brought the cube closer or farther. "Show helpful moves" lists the moves that bring it one closer; "Hint" plays one; "Solve cube" plays them all; "Show solution" names them.&lt;/p&gt;&lt;h2&gt;Statistics&lt;/h2&gt;&lt;p&gt;Each challenge counts as an attempt at its distance. "Statistics…" shows your attempts, solves, moves over the shortest and times, for unaided and aided solves apart. A solve is unaided when the coach's distance was hidden and no help was used.&lt;/p&gt;&lt;h2&gt;Keys&lt;/h2&gt;&lt;p&gt;Ctrl with an arrow key turns the current ring; Ctrl+Z undoes, Ctrl+Y redoes. "Keyboard shortcuts" in the Help menu lists every key.&lt;/p&gt;</source>
+        <source>&lt;h2&gt;The goal&lt;/h2&gt;&lt;p&gt;Each of the six faces of the cube has four stickers of one colour, numbered 1 to 4. Mix the cube, then bring every sticker back to its place: the start layout, every face one colour with its numbers in order.&lt;/p&gt;&lt;h2&gt;Selecting a cell and turning a ring&lt;/h2&gt;&lt;p&gt;The cross-shaped net on the &quot;Zelvo&quot; page shows all 24 stickers. Click a cell (or move to it with the arrow keys) to make it current; a black frame marks it. Only rows 3 and 4 and columns 3 and 4 of the net can turn: &quot;Shift Lt&quot; and &quot;Shift Rt&quot; move the ring of the current row, &quot;Shift Up&quot; and &quot;Shift Dn&quot; the ring of the current column, by one face. The picture below the pages shows the same cube in three dimensions.&lt;/p&gt;&lt;h2&gt;The move log&lt;/h2&gt;&lt;p&gt;Every move is written to the log beside the net (up to 49 entries). &quot;Undo last&quot; takes the last move back, &quot;Undo all&quot; takes every move back, Redo brings undone moves back, and &quot;clear&quot; empties the log without moving the cube.&lt;/p&gt;&lt;h2&gt;The scrambler&lt;/h2&gt;&lt;p&gt;Type a digit from 1 to 9 into the box beside &quot;Randm(type)&quot;: the cube is reset and mixed by that many groups of random moves.&lt;/p&gt;&lt;h2&gt;Files&lt;/h2&gt;&lt;p&gt;&quot;Save Zelvo Data&quot; writes the log to a .ZEL file, and &quot;Open Zelvo Data&quot; replays one. The face colours are changed on the &quot;Colors&quot; page and saved and opened with &quot;Save Zelvo Style&quot; and &quot;Open Zelvo Style&quot;. &quot;Show Numbers&quot; shows or hides the sticker numbers.&lt;/p&gt;&lt;h2&gt;Practice&lt;/h2&gt;&lt;p&gt;&quot;Random position&quot; and &quot;Random position at distance…&quot; in the Solve menu set a challenge: a mixed cube whose moves are not in the log. The coach beside the picture shows how many moves a shortest solution needs (Distance), the moves you made, the distance you started from, and whether your last move brought the cube closer or farther. &quot;Show helpful moves&quot; lists the moves that bring it one closer; &quot;Hint&quot; plays one; &quot;Solve cube&quot; plays them all; &quot;Show solution&quot; names them.&lt;/p&gt;&lt;h2&gt;Statistics&lt;/h2&gt;&lt;p&gt;Each challenge counts as an attempt at its distance. &quot;Statistics…&quot; shows your attempts, solves, moves over the shortest and times, for unaided and aided solves apart. A solve is unaided when the coach&apos;s distance was hidden and no help was used.&lt;/p&gt;&lt;h2&gt;Keys&lt;/h2&gt;&lt;p&gt;Ctrl with an arrow key turns the current ring; Ctrl+Z undoes, Ctrl+Y redoes. &quot;Keyboard shortcuts&quot; in the Help menu lists every key.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;Das Ziel&lt;/h2&gt;&lt;p&gt;Jede der sechs Seiten des Würfels hat vier Aufkleber einer Farbe, nummeriert von 1 bis 4. Mischen Sie den Würfel und bringen Sie dann jeden Aufkleber an seinen Platz zurück: die Startaufstellung, jede Seite einfarbig, ihre Nummern in Reihenfolge.&lt;/p&gt;&lt;h2&gt;Ein Feld wählen und einen Ring drehen&lt;/h2&gt;&lt;p&gt;Das kreuzförmige Netz auf der Seite „Zelvo“ zeigt alle 24 Aufkleber. Klicken Sie ein Feld an (oder gehen Sie mit den Pfeiltasten hin), um es zum aktuellen Feld zu machen; ein schwarzer Rahmen zeigt es. Nur die Zeilen 3 und 4 und die Spalten 3 und 4 des Netzes drehen sich: „Links“ und „Rechts“ bewegen den Ring der aktuellen Zeile, „Hoch“ und „Runter“ den Ring der aktuellen Spalte, um eine Seite. Das Bild unter den Seiten zeigt denselben Würfel dreidimensional.&lt;/p&gt;&lt;h2&gt;Das Zugprotokoll&lt;/h2&gt;&lt;p&gt;Jeder Zug wird im Protokoll neben dem Netz notiert (bis zu 49 Einträge). „Zurück“ nimmt den letzten Zug zurück, „Anfang“ nimmt alle Züge zurück, Wiederholen bringt zurückgenommene Züge wieder, und „Leer“ leert das Protokoll, ohne den Würfel zu bewegen.&lt;/p&gt;&lt;h2&gt;Das Mischen&lt;/h2&gt;&lt;p&gt;Tippen Sie eine Ziffer von 1 bis 9 in das Feld neben „Mischen“: der Würfel wird zurückgesetzt und mit so vielen Gruppen zufälliger Züge gemischt.&lt;/p&gt;&lt;h2&gt;Dateien&lt;/h2&gt;&lt;p&gt;„Zelvo-Daten speichern“ schreibt das Protokoll in eine .ZEL-Datei, „Zelvo-Daten öffnen“ spielt eine ab. Die Farben der Seiten ändern Sie auf der Seite „Farben“; „Zelvo-Stil speichern“ und „Zelvo-Stil öffnen“ speichern und laden sie. „Nummern zeigen“ zeigt oder verbirgt die Nummern der Aufkleber.&lt;/p&gt;&lt;h2&gt;Üben&lt;/h2&gt;&lt;p&gt;„Zufällige Stellung“ und „Zufällige Stellung im Abstand…“ im Menü Lösen stellen eine Aufgabe: einen gemischten Würfel, dessen Züge nicht im Protokoll stehen. Der Trainer neben dem Bild zeigt, wie viele Züge eine kürzeste Lösung braucht (Abstand), Ihre Züge, den Abstand am Anfang und ob Ihr letzter Zug den Würfel näher brachte oder weiter weg. „Hilfreiche Züge zeigen“ nennt die Züge, die ihn einen Zug näher bringen; „Tipp“ spielt einen; „Würfel lösen“ spielt alle; „Lösung zeigen“ nennt sie.&lt;/p&gt;&lt;h2&gt;Statistik&lt;/h2&gt;&lt;p&gt;Jede Aufgabe zählt als Versuch in ihrem Abstand. „Statistik…“ zeigt Ihre Versuche, Lösungen, Züge über der kürzesten Lösung und Zeiten, getrennt für Lösungen ohne und mit Hilfe. Eine Lösung gilt als ohne Hilfe, wenn der Abstand des Trainers verborgen war und keine Hilfe benutzt wurde.&lt;/p&gt;&lt;h2&gt;Tasten&lt;/h2&gt;&lt;p&gt;Strg mit einer Pfeiltaste dreht den aktuellen Ring; Strg+Z nimmt zurück, Strg+Y wiederholt. „Tastenkürzel“ im Menü Hilfe nennt jede Taste.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -257,7 +305,7 @@
         <translation>Strg+Links, Strg+Rechts, Strg+Hoch, Strg+Runter</translation>
     </message>
     <message>
-        <source>"Shift Lt", "Shift Rt", "Shift Up", "Shift Dn" on the current cell (first page)</source>
+        <source>&quot;Shift Lt&quot;, &quot;Shift Rt&quot;, &quot;Shift Up&quot;, &quot;Shift Dn&quot; on the current cell (first page)</source>
         <translation>„Links“, „Rechts“, „Hoch“, „Runter“ am aktuellen Feld (erste Seite)</translation>
     </message>
     <message>
@@ -265,7 +313,7 @@
         <translation>Strg+Z</translation>
     </message>
     <message>
-        <source>"Undo last"</source>
+        <source>&quot;Undo last&quot;</source>
         <translation>„Zurück“</translation>
     </message>
     <message>
@@ -281,7 +329,7 @@
         <translation>Strg+O, Strg+S</translation>
     </message>
     <message>
-        <source>"Open Zelvo Data", "Save Zelvo Data"</source>
+        <source>&quot;Open Zelvo Data&quot;, &quot;Save Zelvo Data&quot;</source>
         <translation>„Zelvo-Daten öffnen“, „Zelvo-Daten speichern“</translation>
     </message>
     <message>
@@ -350,6 +398,18 @@
     <message>
         <source>Entry %1: empty</source>
         <translation>Eintrag %1: leer</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
     </message>
 </context>
 <context>
@@ -659,12 +719,23 @@ anklicken</translation>
 <context>
     <name>zelvo::ui::OpenFile</name>
     <message>
-        <source>Drop one file at a time: %1 files were dropped.</source>
-        <translation>Bitte nur eine Datei ablegen: %1 Dateien wurden abgelegt.</translation>
-    </message>
-    <message>
         <source>Only a file on this computer can be opened: %1</source>
         <translation>Nur eine Datei auf diesem Computer kann geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder. Only .ZEL files can be opened.</source>
+        <translation>„%1“ ist ein Ordner. Nur .ZEL-Dateien können geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a .ZEL file. Only .ZEL files can be opened.</source>
+        <translation>„%1“ ist keine .ZEL-Datei. Nur .ZEL-Dateien können geöffnet werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop one file at a time: %n file(s) were dropped.</source>
+        <translation>
+            <numerusform>Bitte nur eine Datei ablegen: %n Datei wurde abgelegt.</numerusform>
+            <numerusform>Bitte nur eine Datei ablegen: %n Dateien wurden abgelegt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -706,6 +777,10 @@ Do you want to replace it?</source>
         <translation>%1 existiert bereits (ein Verweis auf %2).
 Möchten Sie sie ersetzen?</translation>
     </message>
+    <message>
+        <source>Zelvo files (*.ZEL)</source>
+        <translation>Zelvo-Dateien (*.ZEL)</translation>
+    </message>
 </context>
 <context>
     <name>zelvo::ui::StatisticsChart</name>
@@ -714,7 +789,7 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Mittlere Züge über der kürzesten Lösung, nach Abstand</translation>
     </message>
     <message>
-        <source>A bar chart of the table's mean moves over the shortest</source>
+        <source>A bar chart of the table&apos;s mean moves over the shortest</source>
         <translation>Ein Balkendiagramm der mittleren Züge über der kürzesten Lösung aus der Tabelle</translation>
     </message>
     <message>

@@ -11,13 +11,17 @@
 
 #include "session/solvecommands.h"
 #include "solver/allsolutions.h"
+#include "ui/translations.h"
 
 namespace zelvo::ui {
 namespace {
 
-QString movesText(int n) {
-    return n == 1 ? AllSolutionsDialog::tr("1 move") : AllSolutionsDialog::tr("%1 moves").arg(n);
+// A solution's length in the summary's sentence ("… of 2 moves") and after
+// each solution ("(2 moves)"): a language may inflect the two apart.
+QString lengthInSentence(int n) {
+    return AllSolutionsDialog::tr("%n move(s)", "how long each solution is, in \"N shortest solutions of …\"", n);
 }
+QString lengthAfterSolution(int n) { return AllSolutionsDialog::tr("(%n move(s))", nullptr, n); }
 
 }  // namespace
 
@@ -39,15 +43,16 @@ AllSolutionsDialog::AllSolutionsDialog(const Net& net, QWidget* parent) : QDialo
 
     const std::optional<ShortestSolutions> all = allShortestSolutions(net);
     if (!all) {
-        summary_->setText(QString::fromLatin1(kMsgNoSolution));
+        summary_->setText(coreText(QString::fromLatin1(kMsgNoSolution)));
     } else if (all->length == 0) {
-        summary_->setText(QString::fromLatin1(kMsgAlreadySolved));
+        summary_->setText(coreText(QString::fromLatin1(kMsgAlreadySolved)));
     } else {
         summary_->setText(all->count == 1
-                              ? tr("1 shortest solution of %1").arg(movesText(all->length))
+                              ? tr("1 shortest solution of %1").arg(lengthInSentence(all->length))
                               : tr("%1 shortest solutions of %2")
-                                    .arg(QString::number(static_cast<qulonglong>(all->count)), movesText(all->length)));
-        const QString suffix = QStringLiteral(" (%1)").arg(movesText(all->length));
+                                    .arg(QString::number(static_cast<qulonglong>(all->count)),
+                                         lengthInSentence(all->length)));
+        const QString suffix = QLatin1Char(' ') + lengthAfterSolution(all->length);
         QStringList lines;
         lines.reserve(static_cast<qsizetype>(all->first.size()));
         for (const std::vector<SolverMove>& solution : all->first) {
@@ -74,7 +79,7 @@ AllSolutionsDialog::AllSolutionsDialog(const Net& net, QWidget* parent) : QDialo
     layout->addWidget(buttons);
     // Wide enough for the longest line, 18 moves, without scrolling sideways.
     const QFontMetrics metrics(list_->font());
-    const int line = metrics.horizontalAdvance(QStringLiteral("3 LT, ").repeated(18) + QStringLiteral("(18 moves)"));
+    const int line = metrics.horizontalAdvance(QStringLiteral("3 LT, ").repeated(18) + lengthAfterSolution(18));
     resize(line + list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4 * metrics.height(),
            metrics.height() * 24);
     if (list_->count() > 0) list_->setFocus();

@@ -39,10 +39,8 @@ QStringList coachLines(const Game& game, bool helpful, QChar space, const QStrin
         case Verdict::None: lines << CoachPanel::tr("Last move: none"); break;
     }
     if (game.solved()) {
-        lines << (game.moves() == 1 ? CoachPanel::tr("Solved in 1 move (shortest %1)").arg(number(game.shortest()))
-                                    : CoachPanel::tr("Solved in %1 moves (shortest %2)")
-                                          .arg(game.moves())
-                                          .arg(number(game.shortest()))) +
+        lines << CoachPanel::tr("Solved in %n move(s) (shortest %1)", nullptr, game.moves())
+                         .arg(number(game.shortest())) +
                      solvedSuffix;
     }
     if (helpful) {
@@ -57,8 +55,7 @@ QStringList coachLines(const Game& game, bool helpful, QChar space, const QStrin
 
 QString CoachPanel::spokenSummary(const Game& game) {
     if (game.solved()) {
-        return game.moves() == 1 ? tr("Solved in 1 move, shortest %1.").arg(number(game.shortest()))
-                                 : tr("Solved in %1 moves, shortest %2.").arg(game.moves()).arg(number(game.shortest()));
+        return tr("Solved in %n move(s), shortest %1.", nullptr, game.moves()).arg(number(game.shortest()));
     }
     switch (game.lastMove()) {
         case Verdict::Closer: return tr("Distance %1, closer.").arg(number(game.distance()));

@@ -5,6 +5,7 @@
 #include "zelvo_version.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -65,14 +66,18 @@ QStringList withoutWindowSystemOptions(const QStringList& arguments) {
 
 CommandLine parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Zelvo Cube Simulator: a cube puzzle with six faces of 2x2 stickers."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "zelvo::ui::CommandLine", "Zelvo Cube Simulator: a cube puzzle with six faces of 2x2 stickers."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(
-        QStringLiteral("file"),
-        QStringLiteral("A game (.ZEL move data) to replay, or a colour style file (its first character \"z\"), "
-                       "opened as \"Open Zelvo Data\" or \"Open Zelvo Style\" would open it."),
-        QStringLiteral("[file]"));
+        QCoreApplication::translate("zelvo::ui::CommandLine", "file"),
+        QCoreApplication::translate("zelvo::ui::CommandLine",
+                                    "A game (.ZEL move data) to replay, or a colour style file (its first character "
+                                    "\"z\"), opened as \"Open Zelvo Data\" or \"Open Zelvo Style\" would open it."),
+        QCoreApplication::translate("zelvo::ui::CommandLine", "[file]"));
+    const QString tryHelp = QLatin1Char('\n') + QCoreApplication::translate("zelvo::ui::CommandLine", "Try --help.") +
+                            QLatin1Char('\n');
 
     const bool parsed = parser.parse(arguments);
     CommandLine line;
@@ -85,7 +90,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         });
     if (answerGivenAValue) {
         line.action = CommandLine::Action::Fail;
-        line.text = parser.errorText() + QStringLiteral("\nTry --help.\n");
+        line.text = parser.errorText() + tryHelp;
         return line;
     }
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
@@ -101,8 +106,9 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     const QStringList files = parser.positionalArguments();
     if (!parsed || files.size() > 1) {
         line.action = CommandLine::Action::Fail;
-        line.text = (parsed ? QStringLiteral("Only one file can be opened.") : parser.errorText()) +
-                    QStringLiteral("\nTry --help.\n");
+        line.text = (parsed ? QCoreApplication::translate("zelvo::ui::CommandLine", "Only one file can be opened.")
+                            : parser.errorText()) +
+                    tryHelp;
         return line;
     }
     if (!files.isEmpty()) line.file = files.front();

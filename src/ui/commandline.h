@@ -23,7 +23,8 @@ struct CommandLine {
 // Reads `arguments` (the program's name first). --help and --version win
 // over anything else on the line, unless given a value ("--version=2" is an
 // error). Needs a QCoreApplication (for the help's program name); reads the
-// version from the build.
+// version from the build. The texts are in the language of the translators
+// installed (installTranslations), Qt's own parts from Qt's translation.
 CommandLine parseCommandLine(const QStringList& arguments);
 
 // `arguments` without the options that Qt's application objects and its X11

@@ -60,25 +60,24 @@ CommandChanges CommandSummary::compare(const Net& netBefore, const MoveLog& logB
 QString CommandSummary::compose(const QString& title, Kind kind, const CommandChanges& changes) {
     if (!changes.any()) return tr("%1: nothing changed.").arg(title);
     QStringList logParts;
-    const qsizetype removed = changes.entriesRemoved.size();
+    const int removed = static_cast<int>(changes.entriesRemoved.size());
     if (removed == 1)
         logParts << (kind == Kind::Undo ? tr("%1 undone") : tr("%1 removed")).arg(changes.entriesRemoved.front());
     else if (removed > 1)
-        logParts << (kind == Kind::Undo ? tr("%1 entries undone") : tr("%1 entries removed")).arg(removed);
-    const qsizetype added = changes.entriesAdded.size();
+        logParts << (kind == Kind::Undo ? tr("%n entries undone", nullptr, removed)
+                                        : tr("%n entries removed", nullptr, removed));
+    const int added = static_cast<int>(changes.entriesAdded.size());
     if (kind != Kind::Shift) {
         if (added == 1)
             logParts << (kind == Kind::Redo ? tr("%1 redone") : tr("%1 logged")).arg(changes.entriesAdded.front());
         else if (added > 1)
-            logParts << (kind == Kind::Redo ? tr("%1 entries redone") : tr("%1 entries logged")).arg(added);
+            logParts << (kind == Kind::Redo ? tr("%n entries redone", nullptr, added)
+                                            : tr("%n entries logged", nullptr, added));
     }
     QStringList sentences;
     sentences << (logParts.isEmpty() ? title : tr("%1: %2").arg(title, logParts.join(QStringLiteral(", ")))) +
                      QLatin1Char('.');
-    if (changes.cellsChanged == 1)
-        sentences << tr("1 cell changed.");
-    else if (changes.cellsChanged > 1)
-        sentences << tr("%1 cells changed.").arg(changes.cellsChanged);
+    if (changes.cellsChanged > 0) sentences << tr("%n cell(s) changed.", nullptr, changes.cellsChanged);
     if (kind == Kind::Shift && added == 0 && changes.cellsChanged > 0) sentences << tr("Not logged: the log is full.");
     return sentences.join(QLatin1Char(' '));
 }

@@ -114,8 +114,9 @@ QVariant LogModel::headerData(int section, Qt::Orientation orientation, int role
     if (orientation != Qt::Horizontal || section < 0 || section >= kLogCols) return {};
     // The visible header row is empty; assistive technology hears the
     // columns' names.
-    static const char* const kColumnNames[kLogCols] = {"Entry", "Index", "Direction"};
-    if (role == Qt::AccessibleTextRole) return QString::fromLatin1(kColumnNames[section]);
+    static const char* const kColumnNames[kLogCols] = {QT_TR_NOOP("Entry"), QT_TR_NOOP("Index"),
+                                                       QT_TR_NOOP("Direction")};
+    if (role == Qt::AccessibleTextRole) return tr(kColumnNames[section]);
     if (role != Qt::DisplayRole) return {};
     return QString::fromStdString(session_.logCell(0, section));
 }

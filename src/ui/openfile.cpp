@@ -123,16 +123,24 @@ Drop droppedZelvoFile(const QMimeData* data) {
     if (!data || !data->hasUrls()) return {};
     const QList<QUrl> urls = data->urls();
     if (urls.isEmpty()) return {};
-    if (urls.size() != 1)
-        return {std::nullopt, QCoreApplication::translate("zelvo::ui::OpenFile", "Drop one file at a time: %1 files were dropped.").arg(urls.size())};
+    if (const int dropped = static_cast<int>(urls.size()); dropped != 1)
+        return {std::nullopt, QCoreApplication::translate("zelvo::ui::OpenFile",
+                                                          "Drop one file at a time: %n file(s) were dropped.", nullptr,
+                                                          dropped)};
     if (!urls.front().isLocalFile())
-        return {std::nullopt, QCoreApplication::translate("zelvo::ui::OpenFile", "Only a file on this computer can be opened: %1").arg(urls.front().toDisplayString())};
+        return {std::nullopt,
+                QCoreApplication::translate("zelvo::ui::OpenFile", "Only a file on this computer can be opened: %1")
+                    .arg(urls.front().toDisplayString())};
     const QString path = fileNameFromNative(localFileBytes(urls.front()));
     struct stat st {};
     if (::stat(nativeFileName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode))
-        return {std::nullopt, QStringLiteral("\"%1\" is a folder. Only .ZEL files can be opened.").arg(path)};
+        return {std::nullopt,
+                QCoreApplication::translate("zelvo::ui::OpenFile", "\"%1\" is a folder. Only .ZEL files can be opened.")
+                    .arg(path)};
     if (!path.endsWith(QStringLiteral(".ZEL"), Qt::CaseInsensitive))
-        return {std::nullopt, QStringLiteral("\"%1\" is not a .ZEL file. Only .ZEL files can be opened.").arg(path)};
+        return {std::nullopt, QCoreApplication::translate("zelvo::ui::OpenFile",
+                                                          "\"%1\" is not a .ZEL file. Only .ZEL files can be opened.")
+                                  .arg(path)};
     return {path, {}};
 }
 

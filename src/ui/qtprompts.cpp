@@ -23,7 +23,7 @@ namespace zelvo::ui {
 
 namespace {
 
-constexpr auto kFilter = "Zelvo files (*.ZEL)";
+constexpr auto kFilter = QT_TRANSLATE_NOOP("zelvo::ui::QtPrompts", "Zelvo files (*.ZEL)");
 constexpr auto kDefaultSuffix = "ZEL";
 constexpr auto kBuiltInFolder = "d:\\ramdisk";
 
@@ -39,7 +39,7 @@ void setUpFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode, const ch
     // AnyFile also for opening: a name typed for a file that does not exist
     // reaches the open command, which reports it.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QString::fromLatin1(kFilter));
+    dialog.setNameFilter(QCoreApplication::translate("zelvo::ui::QtPrompts", kFilter));
     dialog.setDirectory(initialDialogFolder());
     dialog.setSizeGripEnabled(true);
 }

@@ -21,6 +21,7 @@
 #include "ui/practice.h"
 #include "ui/statisticsdialog.h"
 #include "ui/timerline.h"
+#include "ui/translations.h"
 #include "windowfixture.h"
 
 using namespace zelvo;
@@ -57,6 +58,9 @@ private:
 };
 
 void TestPracticeStats::initTestCase() {
+    // The texts as the program shows them: English takes its plurals from
+    // the program's translation.
+    ui::installTranslations(*QCoreApplication::instance());
     QStandardPaths::setTestModeEnabled(true);
     QFile::remove(ui::StatisticsStore::defaultPath());
 }

@@ -15,6 +15,7 @@
 #include "solver/allsolutions.h"
 #include "ui/allsolutionsdialog.h"
 #include "ui/statisticsdialog.h"
+#include "ui/translations.h"
 
 using namespace zelvo;
 using zelvo::ui::AllSolutionsDialog;
@@ -47,6 +48,9 @@ class TestStatsDialogs : public QObject {
     Q_OBJECT
 
 private slots:
+    // The texts as the program shows them: English takes its plurals from
+    // the program's translation.
+    void initTestCase() { zelvo::ui::installTranslations(*QCoreApplication::instance()); }
     void allSolutionsSaysHowMany_data();
     void allSolutionsSaysHowMany();
     void allSolutionsListIsAccessible();
