@@ -756,6 +756,14 @@ anklicken</translation>
         <source>Clear all statistics?</source>
         <translation>Die ganze Statistik löschen?</translation>
     </message>
+    <message>
+        <source>Timer stopped at %1.</source>
+        <translation>Zeitmessung angehalten bei %1.</translation>
+    </message>
+    <message>
+        <source>Timer started.</source>
+        <translation>Zeitmessung gestartet.</translation>
+    </message>
 </context>
 <context>
     <name>zelvo::ui::QtPrompts</name>

@@ -755,6 +755,14 @@ direction</source>
         <source>Clear all statistics?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Timer stopped at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer started.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zelvo::ui::QtPrompts</name>
