@@ -122,7 +122,8 @@ NetView::NetView(const SessionNotices& notices, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(tr("Cube net"));
     setAccessibleDescription(tr("Arrow keys move the current cell"));
-    connect(&notices, &SessionNotices::netChanged, this, &NetView::cellsChanged);
+    rememberShownCells();
+    connect(&notices, &SessionNotices::netChanged, this, &NetView::netChanged);
     connect(&notices, &SessionNotices::colorsChanged, this, &NetView::cellsChanged);
     connect(&notices, &SessionNotices::currentCellChanged, this, &NetView::currentCellChanged);
     accessibility_.remember(*this);
@@ -148,7 +149,31 @@ std::optional<GridCell> NetView::cellAt(const QPoint& pos) {
 }
 
 void NetView::cellsChanged() {
+    rememberShownCells();
     update();
+    accessibility_.namesMayHaveChanged(*this);
+}
+
+void NetView::rememberShownCells() {
+    for (int row = 0; row < kNetRows; ++row)
+        for (int col = 0; col < kNetCols; ++col)
+            shownCells_[static_cast<std::size_t>(row * kNetCols + col)] = session_.cell(row, col);
+}
+
+// Only the cells whose sticker changed are painted again (a shift moves
+// eight), and with them only those stickers of the picture: the key's
+// frame carries less.
+void NetView::netChanged() {
+    for (int row = 0; row < kNetRows; ++row) {
+        for (int col = 0; col < kNetCols; ++col) {
+            CellCode& shown = shownCells_[static_cast<std::size_t>(row * kNetCols + col)];
+            const CellCode now = session_.cell(row, col);
+            if (now == shown) continue;
+            shown = now;
+            // A cell's device pixels may reach a little past its logical rectangle.
+            update(cellRect({col, row}).adjusted(-1, -1, 1, 1));
+        }
+    }
     accessibility_.namesMayHaveChanged(*this);
 }
 
@@ -195,6 +220,9 @@ NetView::Look NetView::look(QPointF origin) const {
 
 void NetView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    // The painter is clipped to the region; its bounding rectangle is
+    // filled, and the cells that meet the region drawn.
+    const QRegion& region = event->region();
     const QRect dirty = event->rect();
     // The painter may draw into a window's backing store, where the view's
     // corner can fall between device pixels.
@@ -211,7 +239,7 @@ void NetView::paintEvent(QPaintEvent* event) {
         painter.fillRect(g.startX(0), g.startY(r) - g.line, g.startX(kNetCols) - g.startX(0), g.line, lk.gridLine);
     for (int row = 0; row < kNetRows; ++row) {
         for (int col = 0; col < kNetCols; ++col) {
-            if (!cellRect({col, row}).adjusted(-1, -1, 1, 1).intersects(dirty)) continue;
+            if (!region.intersects(cellRect({col, row}).adjusted(-1, -1, 1, 1))) continue;
             painter.save();
             paintCell(painter, {col, row}, lk);
             painter.restore();

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <optional>
 
 #include "session/session.h"
@@ -67,8 +68,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // On the session's notices.
+    // On the session's notices: every cell may have changed (colours), or
+    // the net (stickers moved).
     void cellsChanged();
+    void netChanged();
+    void rememberShownCells();
     void currentCellChanged();
 
     struct Look;
@@ -81,6 +85,8 @@ private:
     bool showNumbers_ = true;
     // The current cell as last painted, so a change repaints both cells.
     GridCell shownCurrent_;
+    // Each cell's sticker as last asked to be painted, row by row.
+    std::array<CellCode, kNetRows * kNetCols> shownCells_{};
     NumberTexts numbers_;
     NetAccessibilityNotifier accessibility_;
 };

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QBackingStore>
 #include <QTest>
 #include <cmath>
 
@@ -62,6 +63,7 @@ private slots:
     void offNetCellsUnderDarkPalette_data();
     void offNetCellsUnderDarkPalette();
     void gridLinesKeepOneWidth();
+    void movesRepaintAsAWholeWindowWould();
 
     void colourNames_data();
     void colourNames();
@@ -253,6 +255,25 @@ void TestNetView::gridLinesKeepOneWidth() {
         QVERIFY(std::abs(across[i].first + across[i].second - (i + 1) * 51 * factor) <= 1.0);
     if (qFuzzyCompare(factor, 1.0))
         for (int i = 0; i < down.size(); ++i) QCOMPARE(down[i].first, 50 + 51 * i);
+}
+
+// A move repaints only the cells it changed (and the frames that follow
+// it); what the screen then shows must be what painting the whole window
+// afresh gives, at every scale.
+void TestNetView::movesRepaintAsAWholeWindowWould() {
+    clickCell(3, 3);
+    // The window's frame as painted so far, in device pixels.
+    const auto screenShows = [&] {
+        const auto* frame = dynamic_cast<const QImage*>(w->backingStore()->paintDevice());
+        return frame ? frame->convertToFormat(QImage::Format_RGB32) : QImage();
+    };
+    const auto fresh = [&] { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    QVERIFY(!screenShows().isNull());
+    QCOMPARE(screenShows().size(), fresh().size());
+    for (const auto key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Left, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up}) {
+        QTest::keyClick(netView(), key, Qt::ControlModifier);
+        QTRY_VERIFY2(screenShows() == fresh(), qPrintable(QStringLiteral("after Ctrl+%1").arg(QKeySequence(key).toString())));
+    }
 }
 
 void TestNetView::colourNames_data() {
