@@ -72,7 +72,19 @@ CoachPanel::CoachPanel(const SessionNotices& notices, QWidget* parent) : QWidget
 
 void CoachPanel::followGame() {
     ++gameNotices_;
-    refresh();
+    // The lines are read anew at once; the panel is drawn in the frame after
+    // the one that shows the move on the net.
+    stale_ = true;
+    if (!repaintQueued_) {
+        repaintQueued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                repaintQueued_ = false;
+                update();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 QString CoachPanel::takeSpokenChange() {
@@ -105,6 +117,10 @@ QStringList CoachPanel::wrapped(const QStringList& lines) const {
     const int width = this->width() - 2 * kPadding;
     QStringList out;
     for (const QString& line : lines) {
+        if (metrics.horizontalAdvance(line) <= width) {
+            out << line;
+            continue;
+        }
         QString current;
         for (const QString& word : line.split(QLatin1Char(' '))) {
             const QString longer = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
