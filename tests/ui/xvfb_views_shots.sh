@@ -4,7 +4,8 @@
 # Screenshots of the real window in the states where its views must agree:
 # the start, after a 12-move game, the Colors page after a colour change and
 # the first page after coming back, a white face colour, numbers off, a
-# hovered shift label. Taken at one scale factor, for
+# hovered shift label, a dark palette (through qt6ct's "darker" colour
+# scheme, when qt6ct is installed). Taken at one scale factor, for
 # comparing the window before and after a change with `compare -metric AE`.
 # Usage: xvfb_views_shots.sh <program> <folder> [scale factor, default 1]
 set -euo pipefail
@@ -116,3 +117,23 @@ read -r x y < <(at 440 337)
 xdotool mousemove --sync "$x" "$y"
 sleep 1.5
 shot hover-shift
+
+# A dark palette from the platform theme, after a 12-move game.
+if [ -f /usr/share/qt6ct/colors/darker.conf ] &&
+   ls /usr/lib/*/qt6/plugins/platformthemes/libqt6ct.so >/dev/null 2>&1; then
+  kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true; app=
+  rm -rf "$HOME"/.config
+  mkdir -p "$HOME/.config/qt6ct"
+  printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\ncustom_palette=true\nstyle=Fusion\n' \
+    >"$HOME/.config/qt6ct/qt6ct.conf"
+  QT_QPA_PLATFORMTHEME=qt6ct "$program" >"$work/app.log" 2>&1 &
+  app=$!
+  win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zelvo Cube Simulator$' | head -n1) || true
+  [ -n "$win" ] || fail "no visible window within 20 s: $(cat "$work/app.log")"
+  xdotool windowmove --sync "$win" 0 0
+  xdotool windowfocus --sync "$win" 2>/dev/null || true
+  for key in Left Left Left Up Up Up Right Right Right Down Down Down; do xdotool key "ctrl+$key"; done
+  xdotool mousemove --sync 2000 1700
+  shot dark
+fi
+kill "$app" 2>/dev/null || true
