@@ -3,6 +3,7 @@
 #include "ui/picturesource.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "picture/cubeart.h"
 #include "picture/seedpoints.h"
@@ -17,10 +18,21 @@ CubeLines cubeLineImage(qreal ratio) {
     colors[cubegen::kBlack] = 0xFF000000u;
     colors[cubegen::kYellow] = 0xFFFFFF00u;
     QImage image(raster.width, raster.height, QImage::Format_RGB32);
+    // Most of the drawing is white ground: filled at once, then only the
+    // eight-pixel runs that hold anything else are looked at.
+    image.fill(colors[cubegen::kWhite]);
+    constexpr std::uint64_t kWhiteRun = 0x0101010101010101ull * cubegen::kWhite;
     const std::uint8_t* indices = raster.pixels.data();
     for (int y = 0; y < raster.height; ++y, indices += raster.width) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < raster.width; ++x) line[x] = colors[indices[x] & 0x0Fu];
+        int x = 0;
+        for (; x + 8 <= raster.width; x += 8) {
+            std::uint64_t run;
+            std::memcpy(&run, indices + x, sizeof run);
+            if (run == kWhiteRun) continue;
+            for (int i = x; i < x + 8; ++i) line[i] = colors[indices[i] & 0x0Fu];
+        }
+        for (; x < raster.width; ++x) line[x] = colors[indices[x] & 0x0Fu];
     }
     image.setDevicePixelRatio(picture.ratio);
     return {image, picture.numberBox, picture.ratio};
