@@ -14,7 +14,7 @@ PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
           desktop-file-utils appstream shared-mime-info libfile-mimeinfo-perl
           libglib2.0-bin dpkg-dev file xdg-utils lintian reuse man-db
           at-spi2-core dbus-x11 python3-pyatspi orca speech-dispatcher
-          libx11-dev libxdamage-dev libxfixes-dev libxtst-dev)
+          libx11-dev libxdamage-dev libxfixes-dev libxtst-dev qt6ct)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
