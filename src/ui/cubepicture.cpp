@@ -43,6 +43,7 @@ void CubePicture::load(qreal ratio) {
     lines_ = cubeLineImage(ratio);
     picture_ = std::move(lines_.image);
     painted_ = {};
+    pending_ = {};
     setFixedSize(kPictureWidth, kPictureHeight);
     update();
 }
@@ -51,6 +52,7 @@ void CubePicture::restore() {
     // Drawing the lines again costs less than a copy kept for the rare restore.
     picture_ = cubeLineImage(lines_.ratio()).image;
     painted_ = {};
+    pending_ = {};
     update();
 }
 
@@ -61,29 +63,41 @@ void CubePicture::followColors(const ColorChange& change) {
 void CubePicture::paintSticker(GridCell cell, ColorValue color, int n, bool showNumbers) {
     const std::uint32_t rgb = rgbFromColorValue(color);
     if (rgb == 0xFFFFFF || picture_.isNull()) return;
+    if (cell.row < 0 || cell.row >= kNetRows || cell.col < 0 || cell.col >= kNetCols) return;
     const Painted now{true, rgb, showNumbers ? n : 0};
-    if (cell.row >= 0 && cell.row < kNetRows && cell.col >= 0 && cell.col < kNetCols) {
-        Painted& last = painted_[static_cast<std::size_t>(cell.row * kNetCols + cell.col)];
-        if (last == now) return;
-        last = now;
-    }
-    const QPoint seed = lines_.seedPixel(cell);
-    auto* pixels = reinterpret_cast<std::uint32_t*>(picture_.bits());
-    floodFillBorder(pixels, picture_.width(), picture_.height(), picture_.bytesPerLine() / 4, seed.x(), seed.y(), rgb,
-                    kBorder);
-    if (showNumbers && n != 0) {
-        QPainter painter(&picture_);
-        const QRectF box = lines_.numberBox(cell);
-        painter.setClipRect(box);
-        painter.fillRect(numbers_.box(box.topLeft(), n), QColor::fromRgb(rgb));
-        painter.setPen(kNumberColor);
-        numbers_.draw(painter, box.topLeft(), n);
-    }
+    const auto i = static_cast<std::size_t>(cell.row * kNetCols + cell.col);
+    if (painted_[i] == now) return;
+    painted_[i] = now;
+    // Filled when the picture is next drawn (or read): the net's frame does
+    // not wait for it, and a sticker asked for twice is filled once.
+    pending_[i] = true;
     update();
+}
+
+void CubePicture::fillPending() const {
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        if (!pending_[i]) continue;
+        pending_[i] = false;
+        const GridCell cell{static_cast<int>(i) % kNetCols, static_cast<int>(i) / kNetCols};
+        const Painted& p = painted_[i];
+        const QPoint seed = lines_.seedPixel(cell);
+        auto* pixels = reinterpret_cast<std::uint32_t*>(picture_.bits());
+        floodFillBorder(pixels, picture_.width(), picture_.height(), picture_.bytesPerLine() / 4, seed.x(), seed.y(),
+                        p.rgb, kBorder);
+        if (p.number != 0) {
+            QPainter painter(&picture_);
+            const QRectF box = lines_.numberBox(cell);
+            painter.setClipRect(box);
+            painter.fillRect(numbers_.box(box.topLeft(), p.number), QColor::fromRgb(p.rgb));
+            painter.setPen(kNumberColor);
+            numbers_.draw(painter, box.topLeft(), p.number);
+        }
+    }
 }
 
 void CubePicture::paintEvent(QPaintEvent* event) {
     if (picture_.isNull()) return;
+    fillPending();
     // The colour of the bottom-left pixel, read now, is not drawn. The
     // picture goes to the screen a band of rows at a time, each with that
     // colour cleared, so no second copy of the whole picture is made.

@@ -33,9 +33,10 @@ public slots:
     // Back to the white, unfilled drawing.
     void restore();
     // Fills the sticker of net cell `cell` with `color` (nothing for white),
-    // then writes n on it when n != 0 and numbers are shown. The same colour
-    // and number again, with no restore in between, leave the picture as it
-    // is and cost nothing.
+    // then writes n on it when n != 0 and numbers are shown; the fill is
+    // made when the picture is next drawn or read. The same colour and
+    // number again, with no restore in between, leave the picture as it is
+    // and cost nothing.
     void paintSticker(zelvo::GridCell cell, zelvo::ColorValue color, int n, bool showNumbers);
     // A style file's colours start from the unpainted drawing; one face's
     // new colour and the reset colours fill over what the stickers show.
@@ -43,8 +44,12 @@ public slots:
 
 public:
 
-    // In device pixels; its devicePixelRatio() is the screen's.
-    const QImage& image() const { return picture_; }
+    // In device pixels; its devicePixelRatio() is the screen's. Every
+    // sticker asked for is filled.
+    const QImage& image() const {
+        fillPending();
+        return picture_;
+    }
 
 signals:
     void mouseMoved(int x, int y);
@@ -54,8 +59,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Fills the stickers asked for since the last drawing.
+    void fillPending() const;
+
     CubeLines lines_;  // where the stickers lie; its image is picture_
-    QImage picture_;
+    mutable QImage picture_;
     NumberTexts numbers_;
     // What each net cell's sticker was last filled with, row by row.
     struct Painted {
@@ -65,6 +73,8 @@ private:
         bool operator==(const Painted&) const = default;
     };
     std::array<Painted, kNetRows * kNetCols> painted_{};
+    // Stickers asked for and not filled yet.
+    mutable std::array<bool, kNetRows * kNetCols> pending_{};
 };
 
 }  // namespace zelvo::ui
