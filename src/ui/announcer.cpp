@@ -66,19 +66,39 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
 
 void Announcer::announce(const QString& text) {
     if (text.isEmpty()) return;
-    // Shown once the events of the command that led here have gone out (a
-    // new current cell takes the focus first), so the summary comes last.
-    const bool posted = !pending_.isEmpty();
-    pending_ = posted ? pending_ + QLatin1Char(' ') + text : text;
-    if (!posted) QMetaObject::invokeMethod(this, &Announcer::showPending, Qt::QueuedConnection);
+    composePending();  // in the order handed over
+    pending_ << text;
+    post();
+}
+
+void Announcer::announce(Composer compose) {
+    composers_.push_back(std::move(compose));
+    post();
+}
+
+// Shown once the events of the command that led here have gone out (a new
+// current cell takes the focus first), so the summary comes last.
+void Announcer::post() {
+    if (posted_) return;
+    posted_ = true;
+    QMetaObject::invokeMethod(this, &Announcer::showPending, Qt::QueuedConnection);
+}
+
+void Announcer::composePending() {
+    std::vector<Composer> composers;
+    composers.swap(composers_);
+    for (const Composer& compose : composers)
+        if (QString text = compose(); !text.isEmpty()) pending_ << text;
 }
 
 void Announcer::showPending() {
+    posted_ = false;
+    composePending();
     if (pending_.isEmpty()) return;
     // Hidden first, so that a screen reader hears each text as a new
     // notification, the same text too.
     message_->hide();
-    message_->setText(pending_);
+    message_->setText(pending_.join(QLatin1Char(' ')));
     pending_.clear();
     message_->show();
     hold_->start();

@@ -12,7 +12,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 class QTimer;
 
@@ -40,6 +43,13 @@ public:
     // event loop; a later call before then adds its text to it. Nothing
     // for an empty text.
     void announce(const QString& text);
+    // The same for a text written when it is spoken (after the frame that
+    // shows the command), or earlier by composePending().
+    using Composer = std::function<QString()>;
+    void announce(Composer compose);
+    // Writes the texts handed over as composers now: before a command
+    // changes what they speak of.
+    void composePending();
     // The text a screen reader can read now: the last one announced while
     // the notification shows, empty once it is hidden.
     QString text() const;
@@ -51,10 +61,13 @@ signals:
     void announced(const QString& text);
 
 private:
+    void post();
     void showPending();
     void clear();
 
-    QString pending_;
+    QStringList pending_;
+    std::vector<Composer> composers_;
+    bool posted_ = false;
     Announcement* message_ = nullptr;
     QTimer* hold_ = nullptr;
 };

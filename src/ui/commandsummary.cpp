@@ -27,16 +27,25 @@ void CommandSummary::noteMessage() {
     if (depth_ > 0) messageShown_ = true;
 }
 
-QString CommandSummary::end() {
-    if (depth_ == 0 || --depth_ > 0) return {};
+std::optional<CommandSummary::Ended> CommandSummary::finish() {
+    if (depth_ == 0 || --depth_ > 0) return std::nullopt;
     const CommandChanges changes = compare(*netBefore_, *logBefore_, session_.net(), session_.log());
     netBefore_.reset();
     logBefore_.reset();
-    if (!changes.any() && messageShown_) return {};
-    QStringList sentences{compose(title_, kind_, changes)};
+    if (!changes.any() && messageShown_) return std::nullopt;
+    return Ended{title_, kind_, changes};
+}
+
+QString CommandSummary::text(const Ended& ended) {
+    QStringList sentences{compose(ended.title, ended.kind, ended.changes)};
     for (const Contributor& contributor : contributors_)
-        if (QString part = contributor(changes); !part.isEmpty()) sentences << part;
+        if (QString part = contributor(ended.changes); !part.isEmpty()) sentences << part;
     return sentences.join(QLatin1Char(' '));
+}
+
+QString CommandSummary::end() {
+    const auto ended = finish();
+    return ended ? text(*ended) : QString();
 }
 
 void CommandSummary::addContributor(Contributor contributor) { contributors_.push_back(std::move(contributor)); }

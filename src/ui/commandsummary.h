@@ -54,9 +54,22 @@ public:
     void begin(const QString& title, Kind kind = Kind::Other);
     // A message box spoke for the command (a refusal, an error, a result).
     void noteMessage();
+    // A command that ended, as its summary will speak of it.
+    struct Ended {
+        QString title;
+        Kind kind = Kind::Other;
+        CommandChanges changes;
+    };
     // Ends the command begun by the matching begin(). For the outermost
-    // command, its summary: empty when nothing changed and a message box
-    // spoke, "<title>: nothing changed." when nothing changed otherwise.
+    // command, what it changed; nothing for an inner command, and when
+    // nothing changed and a message box spoke.
+    std::optional<Ended> finish();
+    // The summary of an ended command: its own words ("<title>: nothing
+    // changed." when nothing changed), then the contributors'. Written
+    // before the next command begins, the contributors see the state the
+    // command left.
+    QString text(const Ended& ended);
+    // finish() and text() at once; empty when finish() gives nothing.
     QString end();
 
     // Adds a contributor; it is called for every summary from then on.

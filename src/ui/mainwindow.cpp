@@ -424,9 +424,14 @@ void MainWindow::guarded(const std::function<void()>& command) {
 }
 
 void MainWindow::summarised(const QString& title, CommandSummary::Kind kind, const std::function<void()>& command) {
+    // A summary still to be written speaks of the state its command left.
+    announcer_->composePending();
     summary_->begin(title, kind);
     guarded(command);
-    announcer_->announce(summary_->end());
+    // Written when it is spoken, after the frame that shows the command:
+    // the coach's sentence needs the new distance, which takes a solve.
+    if (auto ended = summary_->finish())
+        announcer_->announce([this, ended = std::move(*ended)] { return summary_->text(ended); });
 }
 
 void MainWindow::showMessage(const Message& message) {

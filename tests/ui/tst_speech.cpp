@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QAction>
 #include <QTest>
 
 #include "ui/announcer.h"
@@ -70,6 +71,7 @@ private slots:
     void oneSummaryPerCommand_data();
     void oneSummaryPerCommand();
     void sameCommandTwiceHeardTwice();
+    void commandsBeforeTheEventLoopSpeakOfTheirOwnState();
     void openSaysWhatTheFileChanged();
     void refusedShiftLeavesItToTheMessage();
     void contributorsFollowTheSummary();
@@ -204,6 +206,18 @@ void TestSpeech::sameCommandTwiceHeardTwice() {
     shiftLeft();
     QTRY_COMPARE(heard.count(), 2);
     QCOMPARE(heard[0].front().toString(), heard[1].front().toString());
+}
+
+// Summaries are written when they are spoken; two commands in one turn of
+// the event loop are still each told with the distance it left.
+void TestSpeech::commandsBeforeTheEventLoopSpeakOfTheirOwnState() {
+    QSignalSpy heard(&announcer(), &Announcer::announced);
+    w->findChild<QAction*>(QStringLiteral("actShiftLeft"))->trigger();
+    w->findChild<QAction*>(QStringLiteral("actShiftLeft"))->trigger();
+    QTRY_COMPARE(heard.count(), 1);
+    QCOMPARE(heard.front().front().toString(),
+             QStringLiteral("Shift Lt, row 4. 8 cells changed. Distance 1, farther. "
+                            "Shift Lt, row 4. 8 cells changed. Distance 2, farther."));
 }
 
 void TestSpeech::openSaysWhatTheFileChanged() {
