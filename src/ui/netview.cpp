@@ -51,6 +51,25 @@ struct DeviceGrid {
     int focusInset;  // where the focus frame starts inside the cell
 };
 
+// The view's logical pixels whose device pixels meet `device` (a rectangle
+// of device pixels, in the grid's device coordinates).
+// (Rounded here, not by the maths library, which drawing does not load.)
+QRect logicalCover(const DeviceGrid& g, const QRect& device) {
+    const auto down = [](qreal v) {
+        const int i = static_cast<int>(v);
+        return v < i ? i - 1 : i;
+    };
+    const auto up = [](qreal v) {
+        const int i = static_cast<int>(v);
+        return v > i ? i + 1 : i;
+    };
+    const int left = down((device.left() - g.origin.x()) / g.ratio);
+    const int top = down((device.top() - g.origin.y()) / g.ratio);
+    const int right = up((device.right() + 1 - g.origin.x()) / g.ratio) - 1;
+    const int bottom = up((device.bottom() + 1 - g.origin.y()) / g.ratio) - 1;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 // Fills a frame `width` pixels wide just inside `r`.
 void fillFrame(QPainter& painter, const QRect& r, int width, const QColor& color) {
     painter.fillRect(r.left(), r.top(), r.width(), width, color);
@@ -164,14 +183,16 @@ void NetView::rememberShownCells() {
 // eight), and with them only those stickers of the picture: the key's
 // frame carries less.
 void NetView::netChanged() {
+    // As painting into the window's backing store places the view.
+    const DeviceGrid grid(devicePixelRatioF(), QPointF(mapTo(window(), QPoint(0, 0))) * devicePixelRatioF());
     for (int row = 0; row < kNetRows; ++row) {
         for (int col = 0; col < kNetCols; ++col) {
             CellCode& shown = shownCells_[static_cast<std::size_t>(row * kNetCols + col)];
             const CellCode now = session_.cell(row, col);
             if (now == shown) continue;
             shown = now;
-            // A cell's device pixels may reach a little past its logical rectangle.
-            update(cellRect({col, row}).adjusted(-1, -1, 1, 1));
+            // The cell's device pixels and the line pixels around them.
+            update(logicalCover(grid, grid.cell({col, row}).adjusted(-1, -1, 1, 1)));
         }
     }
     accessibility_.namesMayHaveChanged(*this);
@@ -239,9 +260,15 @@ void NetView::paintEvent(QPaintEvent* event) {
         painter.fillRect(g.startX(0), g.startY(r) - g.line, g.startX(kNetCols) - g.startX(0), g.line, lk.gridLine);
     for (int row = 0; row < kNetRows; ++row) {
         for (int col = 0; col < kNetCols; ++col) {
-            if (!region.intersects(cellRect({col, row}).adjusted(-1, -1, 1, 1))) continue;
+            // A cell is drawn where the region meets its device pixels; the
+            // current cell's frame, drawn in logical pixels, may reach one
+            // further.
+            const GridCell cell{col, row};
+            if (!region.intersects(logicalCover(g, g.cell(cell))) &&
+                !(cell == session_.current() && region.intersects(cellRect(cell).adjusted(-1, -1, 1, 1))))
+                continue;
             painter.save();
-            paintCell(painter, {col, row}, lk);
+            paintCell(painter, cell, lk);
             painter.restore();
         }
     }
