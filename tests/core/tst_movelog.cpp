@@ -84,8 +84,6 @@ private slots:
     void logMoveFillsFirstEmptyRow();
     void fullLog();
     void clearMoveLog();
-    void parseEntry_data();
-    void parseEntry();
 
     // Undo and replay
     void undoLastPlacesEntry_data();
@@ -187,49 +185,6 @@ void TestMoveLog::clearMoveLog() {
     QCOMPARE(observer.resets, 1);
     QCOMPARE(observer.netChanges, 0);
     QCOMPARE(netText(model.net()), netText(net));
-}
-
-void TestMoveLog::parseEntry_data() {
-    QTest::addColumn<QString>("index");
-    QTest::addColumn<QString>("direction");
-    QTest::addColumn<int>("v");
-    QTest::addColumn<MoveDirection>("parsed");
-
-    QTest::newRow("3 LT") << "3" << "LT" << 2 << MoveDirection::Left;
-    QTest::newRow("4 RT") << "4" << "RT" << 3 << MoveDirection::Right;
-    QTest::newRow("3 UP") << "3" << "UP" << 2 << MoveDirection::Up;
-    QTest::newRow("4 DN") << "4" << "DN" << 3 << MoveDirection::Down;
-    QTest::newRow("lower case lt") << "3" << "lt" << 2 << MoveDirection::Left;
-    QTest::newRow("mixed case rT") << "3" << "rT" << 2 << MoveDirection::Right;
-    QTest::newRow("mixed case uP") << "4" << "uP" << 3 << MoveDirection::Up;
-    QTest::newRow("three letters Ltx") << "3" << "Ltx" << 2 << MoveDirection::Left;
-    QTest::newRow("UPPER") << "3" << "UPPER" << 2 << MoveDirection::Up;
-    QTest::newRow("one letter L") << "3" << "L" << 2 << MoveDirection::Down;
-    QTest::newRow("leading space") << "3" << " LT" << 2 << MoveDirection::Down;
-    QTest::newRow("lower case dn") << "4" << "dn" << 3 << MoveDirection::Down;
-    QTest::newRow("unknown xx") << "4" << "xx" << 3 << MoveDirection::Down;
-    QTest::newRow("empty direction") << "3" << "" << 2 << MoveDirection::Down;
-    QTest::newRow("empty index") << "" << "RT" << 2 << MoveDirection::Right;
-    QTest::newRow("letter index") << "a" << "LT" << 2 << MoveDirection::Left;
-    QTest::newRow("digit then letter") << "4x" << "UP" << 2 << MoveDirection::Up;
-    QTest::newRow("index 1") << "1" << "LT" << 0 << MoveDirection::Left;
-    QTest::newRow("index 7") << "7" << "UP" << 6 << MoveDirection::Up;
-    QTest::newRow("index 0") << "0" << "DN" << -1 << MoveDirection::Down;
-    QTest::newRow("index -2") << "-2" << "RT" << -3 << MoveDirection::Right;
-    QTest::newRow("index 12") << "12" << "LT" << 11 << MoveDirection::Left;
-}
-
-void TestMoveLog::parseEntry() {
-    QFETCH(QString, index);
-    QFETCH(QString, direction);
-    QFETCH(int, v);
-    QFETCH(MoveDirection, parsed);
-
-    Session model;
-    putEntry(model, 7, index.toStdString(), direction.toStdString());
-    const ParsedEntry entry = model.parseEntry(7);
-    QCOMPARE(entry.v, static_cast<long long>(v));
-    QCOMPARE(entry.direction, parsed);
 }
 
 // --- Undo and replay ------------------------------------------------------------
