@@ -21,6 +21,7 @@
 #include "filesizelimit.h"
 #include "session/session.h"
 #include "scriptedprompts.h"
+#include "testnets.h"
 #include "windowfixture.h"
 #include "ui/widgets.h"
 
@@ -73,27 +74,6 @@ Net netAfterMoves(const QStringList& moves) {
 }
 
 QList<uint> colorList(const FaceColorTable& colors) { return QList<uint>(colors.begin(), colors.end()); }
-
-// `net` after one step of row ring 2 to the left, as a table worked out by
-// hand: each cell of the ring takes the sticker of the cell whose code in
-// DefaultNet it shows in kRow2LeftOfDefault.
-Net rowTwoLeftOf(const Net& net) {
-    static const char* const kRow2LeftOfDefault[8] = {"0 0 11 21 0 0",     "0 0 31 41 0 0",     "13 23 14 24 46 36",
-                                                      "32 42 33 43 34 44", "0 0 15 25 0 0",     "0 0 35 45 0 0",
-                                                      "0 0 16 26 0 0",     "0 0 22 12 0 0"};
-    Net out = net;
-    for (std::size_t r = 0; r < 8; ++r) {
-        const QStringList codes = QString::fromLatin1(kRow2LeftOfDefault[r]).split(QLatin1Char(' '));
-        for (std::size_t c = 0; c < 6; ++c) {
-            const int code = codes[static_cast<qsizetype>(c)].toInt();
-            if (code == 0) continue;
-            for (std::size_t sr = 0; sr < 8; ++sr)
-                for (std::size_t sc = 0; sc < 6; ++sc)
-                    if (zelvo::DefaultNet[sr][sc] == code) out[r][c] = net[sr][sc];
-        }
-    }
-    return out;
-}
 
 QList<uint> userColorsWith(std::initializer_list<std::pair<int, uint>> changes) {
     QList<uint> colors = colorList(kUserColors);
@@ -319,7 +299,7 @@ void TestBadFiles::openMoveData() {
     const QStringList errors = prompts->errors;
     clickCell({2, 2});
     click("lbshleft");
-    QVERIFY(w->session().net() == rowTwoLeftOf(before));
+    QVERIFY(w->session().net() == testnets::movedLike(before, testnets::kRow2Left));
     QVERIFY(w->session().net() != before);
     QCOMPARE(logRows(), logAfter);
     QCOMPARE(framedCells(), (QList<GridCell>{GridCell{2, 2}}));

@@ -14,6 +14,7 @@
 #include "model/error.h"
 #include "scriptedrandom.h"
 #include "session/session.h"
+#include "testnets.h"
 
 Q_DECLARE_METATYPE(zelvo::Net)
 Q_DECLARE_METATYPE(zelvo::MoveDirection)
@@ -30,22 +31,6 @@ inline QString netText(const zelvo::Net& net) {
         rows << QStringLiteral("row %1: %2").arg(r).arg(cells.join(QLatin1Char(' ')));
     }
     return rows.join(QLatin1Char('\n'));
-}
-
-// A net written as eight lines of six numbers.
-inline zelvo::Net netFromRows(const std::vector<const char*>& rows) {
-    zelvo::Net net{};
-    if (rows.size() != static_cast<std::size_t>(zelvo::kNetRows)) {
-        qWarning("netFromRows: expected 8 rows");
-        return net;
-    }
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        const QStringList cells = QString::fromLatin1(rows[r]).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (cells.size() != zelvo::kNetCols) qWarning("netFromRows: row %d has %d cells", int(r), int(cells.size()));
-        for (int c = 0; c < zelvo::kNetCols && c < cells.size(); ++c)
-            net[r][static_cast<std::size_t>(c)] = cells[c].toInt();
-    }
-    return net;
 }
 
 // A net whose 48 cells all differ, so any misplaced cell shows.

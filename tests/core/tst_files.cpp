@@ -21,7 +21,7 @@
 using namespace zelvo;
 using coretest::logDump;
 using coretest::logEntries;
-using coretest::netFromRows;
+using testnets::netFromRows;
 using coretest::netText;
 
 namespace {

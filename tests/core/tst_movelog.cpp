@@ -11,42 +11,18 @@ using namespace zelvo;
 using coretest::CountingObserver;
 using coretest::logDump;
 using coretest::logEntries;
-using coretest::netFromRows;
 using coretest::netText;
+using testnets::kCol2Down;
+using testnets::kCol2Up;
+using testnets::kCol3Down;
+using testnets::kCol3Up;
+using testnets::kRow2Left;
+using testnets::kRow2Right;
+using testnets::kRow3Left;
+using testnets::kRow3Right;
+using testnets::movedLike;
 
 namespace {
-
-// DefaultNet after one step of row ring 2 (left, right), row ring 3 (left) or
-// column ring 2 (up), as worked out by hand from the ring order.
-const Net kRow2Left = netFromRows({"0 0 11 21 0 0", "0 0 31 41 0 0", "13 23 14 24 46 36", "32 42 33 43 34 44",
-                                   "0 0 15 25 0 0", "0 0 35 45 0 0", "0 0 16 26 0 0", "0 0 22 12 0 0"});
-const Net kRow2Right = netFromRows({"0 0 11 21 0 0", "0 0 31 41 0 0", "46 36 12 22 13 23", "32 42 33 43 34 44",
-                                    "0 0 15 25 0 0", "0 0 35 45 0 0", "0 0 16 26 0 0", "0 0 24 14 0 0"});
-const Net kRow3Left = netFromRows({"0 0 11 21 0 0", "0 0 31 41 0 0", "12 22 13 23 14 24", "33 43 34 44 26 16",
-                                   "0 0 15 25 0 0", "0 0 35 45 0 0", "0 0 42 32 0 0", "0 0 36 46 0 0"});
-const Net kCol2Up = netFromRows({"0 0 13 21 0 0", "0 0 33 41 0 0", "12 22 15 23 14 24", "32 42 35 43 34 44",
-                                 "0 0 16 25 0 0", "0 0 36 45 0 0", "0 0 11 26 0 0", "0 0 31 46 0 0"});
-const Net kRow3Right = netFromRows({"0 0 11 21 0 0", "0 0 31 41 0 0", "12 22 13 23 14 24", "26 16 32 42 33 43",
-                                    "0 0 15 25 0 0", "0 0 35 45 0 0", "0 0 44 34 0 0", "0 0 36 46 0 0"});
-const Net kCol2Down = netFromRows({"0 0 16 21 0 0", "0 0 36 41 0 0", "12 22 11 23 14 24", "32 42 31 43 34 44",
-                                   "0 0 13 25 0 0", "0 0 33 45 0 0", "0 0 15 26 0 0", "0 0 35 46 0 0"});
-const Net kCol3Up = netFromRows({"0 0 11 23 0 0", "0 0 31 43 0 0", "12 22 13 25 14 24", "32 42 33 45 34 44",
-                                 "0 0 15 26 0 0", "0 0 35 46 0 0", "0 0 16 21 0 0", "0 0 36 41 0 0"});
-const Net kCol3Down = netFromRows({"0 0 11 26 0 0", "0 0 31 46 0 0", "12 22 13 21 14 24", "32 42 33 41 34 44",
-                                   "0 0 15 23 0 0", "0 0 35 43 0 0", "0 0 16 25 0 0", "0 0 36 45 0 0"});
-
-// `net` moved as the hand-written `turned` moves DefaultNet: each cell takes
-// the sticker of the cell whose DefaultNet code `turned` shows there (the
-// codes of DefaultNet all differ).
-Net movedLike(const Net& net, const Net& turned) {
-    Net out = net;
-    for (std::size_t r = 0; r < turned.size(); ++r)
-        for (std::size_t c = 0; c < turned[r].size(); ++c)
-            for (std::size_t sr = 0; sr < DefaultNet.size(); ++sr)
-                for (std::size_t sc = 0; sc < DefaultNet[sr].size(); ++sc)
-                    if (turned[r][c] != 0 && DefaultNet[sr][sc] == turned[r][c]) out[r][c] = net[sr][sc];
-    return out;
-}
 
 void placeAt(Session& model, int col, int row) { model.setCurrent(GridCell{col, row}); }
 
@@ -193,7 +169,7 @@ namespace {
 
 // Where placing an entry leaves the current cell, starting from column 1,
 // row 4, and whether it fails; DefaultNet after the entry's move and after
-// its inverse (hand-written, see the tables above).
+// its inverse (worked out by hand, testnets.h).
 void placingRows() {
     QTest::addColumn<QString>("index");
     QTest::addColumn<QString>("direction");

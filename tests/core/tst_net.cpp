@@ -10,7 +10,7 @@
 
 using namespace zelvo;
 using coretest::CountingObserver;
-using coretest::netFromRows;
+using testnets::netFromRows;
 using coretest::netText;
 
 namespace {
@@ -103,46 +103,14 @@ void TestNet::ringMoveFromDefault_data() {
     QTest::addColumn<Net>("expected");
     QTest::addColumn<int>("repaints");
 
-    QTest::newRow("row 2 left") << 0 << 2 << MoveDirection::Left
-                                << netFromRows({"0 0 11 21 0 0", "0 0 31 41 0 0", "13 23 14 24 46 36",
-                                                "32 42 33 43 34 44", "0 0 15 25 0 0", "0 0 35 45 0 0",
-                                                "0 0 16 26 0 0", "0 0 22 12 0 0"})
-                                << 1;
-    QTest::newRow("row 2 right") << 5 << 2 << MoveDirection::Right
-                                 << netFromRows({"0 0 11 21 0 0", "0 0 31 41 0 0", "46 36 12 22 13 23",
-                                                 "32 42 33 43 34 44", "0 0 15 25 0 0", "0 0 35 45 0 0",
-                                                 "0 0 16 26 0 0", "0 0 24 14 0 0"})
-                                 << 3;
-    QTest::newRow("row 3 left") << 3 << 3 << MoveDirection::Left
-                                << netFromRows({"0 0 11 21 0 0", "0 0 31 41 0 0", "12 22 13 23 14 24",
-                                                "33 43 34 44 26 16", "0 0 15 25 0 0", "0 0 35 45 0 0",
-                                                "0 0 42 32 0 0", "0 0 36 46 0 0"})
-                                << 1;
-    QTest::newRow("row 3 right") << 2 << 3 << MoveDirection::Right
-                                 << netFromRows({"0 0 11 21 0 0", "0 0 31 41 0 0", "12 22 13 23 14 24",
-                                                 "26 16 32 42 33 43", "0 0 15 25 0 0", "0 0 35 45 0 0",
-                                                 "0 0 44 34 0 0", "0 0 36 46 0 0"})
-                                 << 3;
-    QTest::newRow("column 2 up") << 2 << 0 << MoveDirection::Up
-                                 << netFromRows({"0 0 13 21 0 0", "0 0 33 41 0 0", "12 22 15 23 14 24",
-                                                 "32 42 35 43 34 44", "0 0 16 25 0 0", "0 0 36 45 0 0",
-                                                 "0 0 11 26 0 0", "0 0 31 46 0 0"})
-                                 << 1;
-    QTest::newRow("column 2 down") << 2 << 7 << MoveDirection::Down
-                                   << netFromRows({"0 0 16 21 0 0", "0 0 36 41 0 0", "12 22 11 23 14 24",
-                                                   "32 42 31 43 34 44", "0 0 13 25 0 0", "0 0 33 45 0 0",
-                                                   "0 0 15 26 0 0", "0 0 35 46 0 0"})
-                                   << 3;
-    QTest::newRow("column 3 up") << 3 << 5 << MoveDirection::Up
-                                 << netFromRows({"0 0 11 23 0 0", "0 0 31 43 0 0", "12 22 13 25 14 24",
-                                                 "32 42 33 45 34 44", "0 0 15 26 0 0", "0 0 35 46 0 0",
-                                                 "0 0 16 21 0 0", "0 0 36 41 0 0"})
-                                 << 1;
-    QTest::newRow("column 3 down") << 3 << 3 << MoveDirection::Down
-                                   << netFromRows({"0 0 11 26 0 0", "0 0 31 46 0 0", "12 22 13 21 14 24",
-                                                   "32 42 33 41 34 44", "0 0 15 23 0 0", "0 0 35 43 0 0",
-                                                   "0 0 16 25 0 0", "0 0 36 45 0 0"})
-                                   << 3;
+    QTest::newRow("row 2 left") << 0 << 2 << MoveDirection::Left << testnets::kRow2Left << 1;
+    QTest::newRow("row 2 right") << 5 << 2 << MoveDirection::Right << testnets::kRow2Right << 3;
+    QTest::newRow("row 3 left") << 3 << 3 << MoveDirection::Left << testnets::kRow3Left << 1;
+    QTest::newRow("row 3 right") << 2 << 3 << MoveDirection::Right << testnets::kRow3Right << 3;
+    QTest::newRow("column 2 up") << 2 << 0 << MoveDirection::Up << testnets::kCol2Up << 1;
+    QTest::newRow("column 2 down") << 2 << 7 << MoveDirection::Down << testnets::kCol2Down << 3;
+    QTest::newRow("column 3 up") << 3 << 5 << MoveDirection::Up << testnets::kCol3Up << 1;
+    QTest::newRow("column 3 down") << 3 << 3 << MoveDirection::Down << testnets::kCol3Down << 3;
 }
 
 void TestNet::ringMoveFromDefault() {

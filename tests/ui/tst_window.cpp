@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include "scriptedprompts.h"
+#include "testnets.h"
 #include "windowfixture.h"
 #include "ui/logview.h"
 #include "ui/widgets.h"
@@ -205,12 +206,11 @@ void TestWindow::clickCellThenShiftLeft() {
     QVERIFY(img.pixelColor(NetView::cellRect({3, 3}).left(), NetView::cellRect({3, 3}).top() + 25) != QColor(Qt::black));
 
     click(label("lbshleft"));
-    // Row 2 became 13 23 14 24 46 36, row 7 is 0 0 22 12 0 0.
-    const int row2[] = {3, 3, 4, 4, 6, 6};
-    for (int col = 0; col < 6; ++col) QCOMPARE(cellColor(col, 2), faceColor(row2[col]));
-    QCOMPARE(cellColor(2, 7), kRed);
-    QCOMPARE(cellColor(3, 7), kRed);
-    QCOMPARE(cellColor(2, 6), kGrey);
+    // The net on screen is the start layout after one left step of row ring 2.
+    for (int row = 0; row < zelvo::kNetRows; ++row)
+        for (int col = 0; col < zelvo::kNetCols; ++col)
+            if (zelvo::isNetCell(row, col))
+                QCOMPARE(cellColor(col, row), faceColor(zelvo::colorIndexOf(testnets::kRow2Left[std::size_t(row)][std::size_t(col)])));
     QCOMPARE(logText(1, 0), QStringLiteral("1"));
     QCOMPARE(logText(1, 1), QStringLiteral("3"));
     QCOMPARE(logText(1, 2), QStringLiteral("LT"));
