@@ -21,6 +21,7 @@
 #include "filesizelimit.h"
 #include "session/session.h"
 #include "scriptedprompts.h"
+#include "testfiles.h"
 #include "testnets.h"
 #include "windowfixture.h"
 #include "ui/widgets.h"
@@ -29,6 +30,9 @@ using zelvo::FaceColorTable;
 using zelvo::GridCell;
 using zelvo::MoveDirection;
 using zelvo::Net;
+using testfiles::raw;
+using testfiles::readBytes;
+using testfiles::writeBytes;
 
 namespace {
 
@@ -38,21 +42,6 @@ const QByteArray kUserStyle("z\r\n101010 202020 303030 404040 505050 606060 7070
 // The moves made before each row: column 3 up, then row 2 left.
 const QByteArrayList kUserLog{"4|UP", "3|LT"};
 constexpr GridCell kUserCell{4, 6};
-
-template <std::size_t N>
-QByteArray raw(const char (&text)[N]) {
-    return QByteArray(text, qsizetype(N - 1));
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
 
 MoveDirection directionOf(const QString& text) {
     if (text == QLatin1String("LT")) return MoveDirection::Left;
@@ -159,7 +148,7 @@ void TestBadFiles::init() {
     click("lbshleft");
     clickCell(kUserCell);
     const QString style = dir->filePath(QStringLiteral("user.ZEL"));
-    QVERIFY(writeFile(style, kUserStyle));
+    QVERIFY(writeBytes(style, kUserStyle));
     prompts->openAnswers << style;
     trigger("mnuOpenZelvoStyle");
 
@@ -177,7 +166,7 @@ void TestBadFiles::cleanup() {
 QString TestBadFiles::preparedPath(const QString& where, const QByteArray& content) {
     if (where == QLatin1String("noFolder")) return dir->filePath(QStringLiteral("no such folder/game.ZEL"));
     const QString path = dir->filePath(QStringLiteral("game.ZEL"));
-    if (where == QLatin1String("file") && !writeFile(path, content)) qWarning("cannot write %s", qPrintable(path));
+    if (where == QLatin1String("file")) testfiles::writtenFile(path, content);
     if (where == QLatin1String("folder") && !QDir().mkpath(path)) qWarning("cannot make %s", qPrintable(path));
     return path;
 }
@@ -443,7 +432,7 @@ void TestBadFiles::save() {
     if (file.isNull())
         QVERIFY(!QFileInfo(path).isFile());
     else
-        QCOMPARE(readFile(path), file);
+        QCOMPARE(readBytes(path), file);
     // No temporary file is left behind, whatever happened.
     QStringList after = QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     after.removeAll(QStringLiteral("game.ZEL"));
@@ -464,7 +453,7 @@ void TestBadFiles::save() {
 void TestBadFiles::styleRoundTrip() {
     const QString first = dir->filePath(QStringLiteral("first.ZEL"));
     const QString second = dir->filePath(QStringLiteral("second.ZEL"));
-    QVERIFY(writeFile(first, QByteArray("z\r\n0A0B0C 1 22 333 4444 55555 ZZZZZZ\r\n")));
+    QVERIFY(writeBytes(first, QByteArray("z\r\n0A0B0C 1 22 333 4444 55555 ZZZZZZ\r\n")));
     prompts->openAnswers << first << second;
     prompts->saveAnswers << second;
 
@@ -472,7 +461,7 @@ void TestBadFiles::styleRoundTrip() {
     QCOMPARE(colorList(w->session().faceColors()),
              (QList<uint>{0x0A0B0C, 0x1, 0x22, 0x333, 0x4444, 0x55555, 0x2555553}));
     trigger("mnuSaveZelvoStyle");
-    QCOMPARE(readFile(second), QByteArray("z\r\n0A0B0C 000001 000022 000333 004444 055555 2555553 \r\n"));
+    QCOMPARE(readBytes(second), QByteArray("z\r\n0A0B0C 000001 000022 000333 004444 055555 2555553 \r\n"));
     w->session().resetFaceColors();
     trigger("mnuOpenZelvoStyle");
     QCOMPARE(prompts->errors, QStringList());

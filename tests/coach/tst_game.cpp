@@ -7,11 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <random>
-#include <sstream>
 
 #include "coretest.h"
 #include "hardest_nets.h"
@@ -21,6 +19,7 @@
 #include "session/session.h"
 #include "session/solvecommands.h"
 #include "solver/sampler.h"
+#include "testfiles.h"
 
 using namespace zelvo;
 using reference::applyMoves;
@@ -61,13 +60,6 @@ std::vector<bool> fairBits(unsigned seed) {
     std::vector<bool> bits(200000);
     for (auto&& b : bits) b = (engine() >> 31) != 0;
     return bits;
-}
-
-std::string fileText(const QString& path) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 int lineCount(const std::string& text) {
@@ -456,7 +448,7 @@ void TestGame::savedChallengeReplays() {
     const QString path = dir.filePath(QStringLiteral("challenge.ZEL"));
     QCOMPARE(QString::fromStdString(s.saveMoveData(path.toStdString()).value_or("")),
              QStringLiteral("File(Zelvo data) was saved"));
-    const std::string text = fileText(path);
+    const std::string text = testfiles::readBytes(path).toStdString();
     QVERIFY(text.starts_with("2X2 1\r\n"));
     if (lines >= 0) {
         QCOMPARE(lineCount(text), lines);
@@ -493,7 +485,7 @@ void TestGame::saveOutsideChallengesIsUnchanged() {
     shiftMove(s, {4, MoveDirection::Left});
     shiftMove(s, {3, MoveDirection::Down});
     QVERIFY(s.saveMoveData(path.toStdString()));
-    QCOMPARE(QString::fromStdString(fileText(path)), QStringLiteral("2X2 1\r\n4 LT\r\n3 DN\r\n"));
+    QCOMPARE(testfiles::readBytes(path), QByteArray("2X2 1\r\n4 LT\r\n3 DN\r\n"));
 }
 
 // --- Solved --------------------------------------------------------------------------

@@ -17,38 +17,20 @@
 #include "files/textfiles.h"
 #include "model/error.h"
 #include "session/session.h"
+#include "testfiles.h"
 
 using namespace zelvo;
 using coretest::logDump;
 using coretest::logEntries;
+using testfiles::folderEntries;
+using testfiles::fsPath;
+using testfiles::raw;
+using testfiles::readBytes;
+using testfiles::writeBytes;
 using testnets::netFromRows;
 using coretest::netText;
 
 namespace {
-
-// Bytes of a literal, NULs included.
-template <std::size_t N>
-QByteArray raw(const char (&text)[N]) {
-    return QByteArray(text, qsizetype(N - 1));
-}
-
-std::filesystem::path fsPath(const QString& path) { return std::filesystem::path(path.toStdString()); }
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    return file.write(bytes) == bytes.size();
-}
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QByteArray("<unreadable>");
-    return file.readAll();
-}
-
-QStringList folderEntries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 void placeAt(Session& model, int col, int row) { model.setCurrent(GridCell{col, row}); }
 

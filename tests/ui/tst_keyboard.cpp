@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "session/solvecommands.h"
+#include "testfiles.h"
 #include "windowfixture.h"
 
 namespace {
@@ -201,11 +202,7 @@ void TestKeyboard::redoListEmptiedByCommands() {
     QFETCH(bool, keeps);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("game.ZEL"));
-    {
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("2X2 1\r\n3 UP\r\n");
-    }
+    QVERIFY(testfiles::writeBytes(file, "2X2 1\r\n3 UP\r\n"));
     prompts->openAnswers << file;
     prompts->numberAnswers << 5;
     {

@@ -11,6 +11,7 @@
 
 #include "picture/seedpoints.h"
 #include "scriptedprompts.h"
+#include "testfiles.h"
 #include "windowfixture.h"
 #include "ui/cubepicture.h"
 #include "ui/widgets.h"
@@ -35,13 +36,6 @@ int numberInkIn(const QImage& img, int row, int col) {
 }
 
 // The sticker's colour, read in its number box below and right of the digit.
-QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
-    return path;
-}
-
 QColor pictureAtSeed(const QImage& img, int row, int col) {
     const auto seed = zelvo::SeedPoints[std::size_t(row)][std::size_t(col)];
     return img.pixelColor(seed.x + zelvo::kNumberBox - 1, seed.y + zelvo::kNumberBox - 1);
@@ -275,9 +269,7 @@ void TestPictureWindow::styleSaveAndOpenRoundTrip() {
     prompts->saveAnswers.append(path);
     action("mnuSaveZelvoStyle")->trigger();
     QCOMPARE(prompts->messages, QStringList{"File(Zelvo style) was saved"});
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("z\r\nFFFFFF 00FFFF 0000FF FF0000 000080 008000 A0A0A0 \r\n"));
+    QCOMPARE(testfiles::readBytes(path), QByteArray("z\r\nFFFFFF 00FFFF 0000FF FF0000 000080 008000 A0A0A0 \r\n"));
 
     chooseColorOnSwatch("shgreen1", QColor(Qt::magenta));
     paintNet();
@@ -294,7 +286,7 @@ void TestPictureWindow::styleSaveAndOpenRoundTrip() {
     verifyPictureFollowsNet();
 
     // A move-data file opened as a style changes nothing.
-    const QString data = writeFile(dir, QStringLiteral("moves.ZEL"), "2X2 1\r\n4 LT\r\n");
+    const QString data = testfiles::writtenFile(dir.filePath(QStringLiteral("moves.ZEL")), "2X2 1\r\n4 LT\r\n");
     prompts->openAnswers.append(data);
     action("mnuOpenZelvoStyle")->trigger();
     QCOMPARE(prompts->messages.last(), QStringLiteral("Invalid file"));
@@ -303,7 +295,7 @@ void TestPictureWindow::styleSaveAndOpenRoundTrip() {
 
 void TestPictureWindow::styleWithColourZeroNotWhite() {
     QTemporaryDir dir;
-    const QString path = writeFile(dir, QStringLiteral("magenta.ZEL"), "z\r\nFF00FF\r\n");
+    const QString path = testfiles::writtenFile(dir.filePath(QStringLiteral("magenta.ZEL")), "z\r\nFF00FF\r\n");
     prompts->openAnswers.append(path);
     action("mnuOpenZelvoStyle")->trigger();
     paintNet();

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include "scriptedprompts.h"
+#include "testfiles.h"
 #include "testnets.h"
 #include "windowfixture.h"
 #include "ui/logview.h"
@@ -35,17 +36,6 @@ const QColor kGrey(0xA0, 0xA0, 0xA0);
 QColor faceColor(int colorIndex) {
     static const QColor colors[] = {kWhite, kYellow, kRed, kBlue, kMaroon, kGreen, kGrey};
     return colors[colorIndex];
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
 }
 
 }  // namespace
@@ -469,7 +459,7 @@ void TestWindow::saveThenOpenRoundTrip() {
     prompts->saveAnswers.append(path);
     w->findChild<QAction*>(QStringLiteral("mnusavZelvodata"))->trigger();
     QCOMPARE(prompts->messages, QStringList{"File(Zelvo data) was saved"});
-    QCOMPARE(readAll(path), QByteArray("2X2 1\r\n4 LT\r\n3 DN\r\n"));
+    QCOMPARE(testfiles::readBytes(path), QByteArray("2X2 1\r\n4 LT\r\n3 DN\r\n"));
 
     w->findChild<QAction*>(QStringLiteral("mnuResetcube"))->trigger();
     click(label("lbshup"));
@@ -523,7 +513,7 @@ void TestWindow::errorsShowInTheErrorBox() {
     QFETCH(QList<int>, row3AfterShift);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bad.ZEL"));
-    if (content != "<missing>") writeAll(path, content);
+    if (content != "<missing>") QVERIFY(testfiles::writeBytes(path, content));
     click(label("lbshleft"));
     prompts->openAnswers.append(path);
     w->findChild<QAction*>(QStringLiteral("mnuOpenZelvodata"))->trigger();
