@@ -81,7 +81,8 @@ public:
 
     // --- The cube -----------------------------------------------------------
     const Net& net() const { return cube_.net(); }
-    CellCode cell(int row, int col) const { return cube_.cell(row, col); }
+    // Precondition: isInGrid(cell).
+    CellCode cell(GridCell cell) const { return cube_.cell(cell); }
     GridCell current() const { return cube_.current(); }
     // Throw the grid's range error outside 0..7 / 0..5, leaving that
     // coordinate unchanged.

@@ -62,7 +62,7 @@ void CubePicture::paintSticker(GridCell cell, ColorValue color, int n, bool show
     const std::uint32_t rgb = rgbFromColorValue(color);
     if (rgb == 0xFFFFFF || picture_.isNull()) return;
     const Painted now{true, rgb, showNumbers ? n : 0};
-    if (cell.row >= 0 && cell.row < kNetRows && cell.col >= 0 && cell.col < kNetCols) {
+    if (isInGrid(cell)) {
         Painted& last = painted_[static_cast<std::size_t>(cell.row * kNetCols + cell.col)];
         if (last == now) return;
         last = now;

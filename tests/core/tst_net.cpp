@@ -28,6 +28,15 @@ const Net kWrittenDefault = netFromRows({
 
 void placeAt(Session& model, int col, int row) { model.setCurrent(GridCell{col, row}); }
 
+// A cell of the grid is a GridCell, never a row and a column that could
+// change places unseen: a call with two ints does not compile.
+template <typename T>
+concept CellFromInts = requires(const T& t) { t.cell(2, 3); };
+template <typename I>
+concept NetCellFromInts = requires(I i) { zelvo::isNetCell(i, i); };
+static_assert(!CellFromInts<Session> && !CellFromInts<Cube> && !NetCellFromInts<int>);
+static_assert(requires(const Session& s, GridCell c) { s.cell(c); });
+
 }  // namespace
 
 class TestNet : public QObject {

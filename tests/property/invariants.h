@@ -23,7 +23,7 @@ inline std::string netViolation(const Net& net) {
     for (int r = 0; r < kNetRows; ++r) {
         for (int c = 0; c < kNetCols; ++c) {
             const CellCode code = net[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-            if (isNetCell(r, c)) {
+            if (isNetCell({c, r})) {
                 stickers.push_back(code);
                 start.push_back(DefaultNet[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
             } else if (code != 0) {

@@ -181,7 +181,7 @@ std::string Run::shift() {
     if (model_.net() == netBefore) return "a shift left the net as it was";
     for (int r = 0; r < kNetRows; ++r)
         for (int c = 0; c < kNetCols; ++c)
-            if (!onMovedRing(d, coordinate, r, c) && model_.cell(r, c) != netBefore[std::size_t(r)][std::size_t(c)])
+            if (!onMovedRing(d, coordinate, r, c) && model_.cell({c, r}) != netBefore[std::size_t(r)][std::size_t(c)])
                 return "a shift changed cell (row " + std::to_string(r) + ", col " + std::to_string(c) +
                        ") off its ring";
 

@@ -79,8 +79,8 @@ private:
     void verifyPictureFollowsNet() {
         for (int row = 0; row < 8; ++row)
             for (int col = 0; col < 6; ++col) {
-                if (!zelvo::isNetCell(row, col)) continue;
-                const int index = zelvo::colorIndexOf(w->session().cell(row, col));
+                if (!zelvo::isNetCell({col, row})) continue;
+                const int index = zelvo::colorIndexOf(w->session().cell({col, row}));
                 QCOMPARE(pictureAtSeed(pictureImage(), row, col), colorOf(w->session().faceColors()[std::size_t(index)]));
             }
     }
@@ -104,7 +104,7 @@ void TestPictureWindow::pictureAtStart() {
     verifyPictureFollowsNet();
     for (int row = 0; row < 8; ++row)
         for (int col = 0; col < 6; ++col)
-            if (zelvo::isNetCell(row, col)) QVERIFY2(numberInkIn(pictureImage(), row, col) > 3, qPrintable(QStringLiteral("%1,%2").arg(row).arg(col)));
+            if (zelvo::isNetCell({col, row})) QVERIFY2(numberInkIn(pictureImage(), row, col) > 3, qPrintable(QStringLiteral("%1,%2").arg(row).arg(col)));
     // The background stays white (cells outside the net are white).
     QCOMPARE(pictureImage().pixelColor(0, 0), QColor(Qt::white));
     // Drawn transparently: the white background shows the window behind it.
@@ -118,7 +118,7 @@ void TestPictureWindow::pictureFollowsColumnShift() {
     QTest::mouseClick(netView(), Qt::LeftButton, {}, NetView::cellRect({2, 0}).center());
     QTest::mouseClick(w->findChild<ShiftLabel*>(QStringLiteral("lbshup")), Qt::LeftButton);
     paintNet();
-    QCOMPARE(zelvo::colorIndexOf(w->session().cell(0, 2)), 3);  // the centre's sticker went up
+    QCOMPARE(zelvo::colorIndexOf(w->session().cell({2, 0})), 3);  // the centre's sticker went up
     verifyPictureFollowsNet();
     // The top face's sticker now carries number 1 of face 3 (code 13).
     QVERIFY(numberInkIn(pictureImage(), 0, 2) > 3);
@@ -162,7 +162,7 @@ void TestPictureWindow::pictureAsIfPaintedAfresh() {
         for (int row = 0; row < 8; ++row)
             for (int col = 0; col < 6; ++col) {
                 const zelvo::CellCode was = before[std::size_t(row)][std::size_t(col)];
-                const zelvo::CellCode is = w->session().cell(row, col);
+                const zelvo::CellCode is = w->session().cell({col, row});
                 numberOnlyChanges += zelvo::colorIndexOf(was) == zelvo::colorIndexOf(is) && was != is;
                 fresh.paintSticker({col, row}, w->session().faceColors()[std::size_t(zelvo::colorIndexOf(is))],
                                    zelvo::stickerNumberOf(is), true);
@@ -179,7 +179,7 @@ void TestPictureWindow::showNumbersOffAndOn() {
     paintNet();
     for (int row = 0; row < 8; ++row)
         for (int col = 0; col < 6; ++col)
-            if (zelvo::isNetCell(row, col)) QCOMPARE(numberInkIn(pictureImage(), row, col), 0);
+            if (zelvo::isNetCell({col, row})) QCOMPARE(numberInkIn(pictureImage(), row, col), 0);
     // No digit in any net cell either: the number area is plain cell colour.
     const QImage net = netView()->grab().toImage();
     for (int row = 0; row < 8; ++row)

@@ -199,7 +199,7 @@ void TestWindow::clickCellThenShiftLeft() {
     // The net on screen is the start layout after one left step of row ring 2.
     for (int row = 0; row < zelvo::kNetRows; ++row)
         for (int col = 0; col < zelvo::kNetCols; ++col)
-            if (zelvo::isNetCell(row, col))
+            if (zelvo::isNetCell({col, row}))
                 QCOMPARE(cellColor(col, row), faceColor(zelvo::colorIndexOf(testnets::kRow2Left[std::size_t(row)][std::size_t(col)])));
     QCOMPARE(logText(1, 0), QStringLiteral("1"));
     QCOMPARE(logText(1, 1), QStringLiteral("3"));
