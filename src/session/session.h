@@ -113,12 +113,12 @@ public:
     void resetCube();
 
     // --- Move log -----------------------------------------------------------------
-    const std::string& logCell(int row, int col) const { return log_.cell(row, col); }
+    const std::string& logCell(int row, LogColumn column) const { return log_.cell(row, column); }
     bool hasEntry(int row) const { return log_.hasEntry(row); }
     int lastEntryRow() const { return log_.lastEntryRow(); }
     ParsedEntry parseEntry(int row) const { return log_.parse(row); }
-    // Precondition: 0 <= row < 50, 0 <= col < 3.
-    void setLogCell(int row, int col, std::string text);
+    // Precondition: 0 <= row < 50.
+    void setLogCell(int row, LogColumn column, std::string text);
     // Writes (coordinate + 1, direction) into the first empty row; nothing
     // when all 49 rows are filled.
     void logMove(int coordinate, MoveDirection d);

@@ -7,7 +7,8 @@ namespace zelvo::ui {
 namespace {
 
 QString entryText(const MoveLog& log, int row) {
-    return QString::fromStdString(log.cell(row, 1)) + QLatin1Char(' ') + QString::fromStdString(log.cell(row, 2));
+    return QString::fromStdString(log.cell(row, LogColumn::Index)) + QLatin1Char(' ') +
+           QString::fromStdString(log.cell(row, LogColumn::Direction));
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ QVariant LogModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::AccessibleTextRole && index.column() == 0)
         return session_.hasEntry(row) ? tr("Entry %1").arg(row) : tr("Entry %1: empty").arg(row);
     if (role != Qt::DisplayRole) return {};
-    return QString::fromStdString(session_.logCell(row, index.column()));
+    return QString::fromStdString(session_.log().row(row)[static_cast<std::size_t>(index.column())]);
 }
 
 QVariant LogModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -117,7 +117,7 @@ QVariant LogModel::headerData(int section, Qt::Orientation orientation, int role
     static const char* const kColumnNames[kLogCols] = {"Entry", "Index", "Direction"};
     if (role == Qt::AccessibleTextRole) return QString::fromLatin1(kColumnNames[section]);
     if (role != Qt::DisplayRole) return {};
-    return QString::fromStdString(session_.logCell(0, section));
+    return QString::fromStdString(session_.log().row(0)[static_cast<std::size_t>(section)]);
 }
 
 Qt::ItemFlags LogModel::flags(const QModelIndex& index) const {

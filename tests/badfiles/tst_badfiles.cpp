@@ -125,7 +125,8 @@ private:
     QByteArrayList logRows() const {
         QByteArrayList rows;
         for (int r = 1; r <= zelvo::kLogCapacity && w->session().hasEntry(r); ++r)
-            rows << QByteArray::fromStdString(w->session().logCell(r, 1) + "|" + w->session().logCell(r, 2));
+            rows << QByteArray::fromStdString(w->session().logCell(r, zelvo::LogColumn::Index) + "|" +
+                                              w->session().logCell(r, zelvo::LogColumn::Direction));
         return rows;
     }
     // A path in the temporary folder prepared as `where` says: "file" holds

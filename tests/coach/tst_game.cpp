@@ -184,9 +184,9 @@ void TestGame::countAndVerdict_data() {
     QTest::newRow("undo that places but moves nothing") << Script([&](Session& s) {
         closer(s);
         // Index 1: column 0, row 0, on no ring.
-        s.setLogCell(2, 0, "2");
-        s.setLogCell(2, 1, "1");
-        s.setLogCell(2, 2, "LT");
+        s.setLogCell(2, LogColumn::Number, "2");
+        s.setLogCell(2, LogColumn::Index, "1");
+        s.setLogCell(2, LogColumn::Direction, "LT");
     }) << Script([](Session& s) {
         s.undoLast();
         QCOMPARE(coretest::cellText(s.current()), coretest::cellText({0, 0}));
@@ -455,7 +455,8 @@ void TestGame::savedChallengeReplays() {
         // The set-up moves, then the log's entries.
         std::string expected = "2X2 1\r\n";
         for (const SolverMove& m : s.game().challengeSetup()) expected += formatSolution({m}) + "\r\n";
-        for (int r = 1; r <= s.lastEntryRow(); ++r) expected += s.logCell(r, 1) + " " + s.logCell(r, 2) + "\r\n";
+        for (int r = 1; r <= s.lastEntryRow(); ++r)
+            expected += s.logCell(r, LogColumn::Index) + " " + s.logCell(r, LogColumn::Direction) + "\r\n";
         QCOMPARE(QString::fromStdString(text), QString::fromStdString(expected));
     } else {
         QVERIFY(lineCount(text) - 1 <= kFarthest);

@@ -43,21 +43,24 @@ inline zelvo::Net distinctNet() {
     return net;
 }
 
-// The filled log rows as "number index direction" texts, row 1 first; stops
-// at the last filled row, so a gap shows as an entry "| |".
+// A log row's three texts as "number|index|direction".
+inline QString logRowText(const zelvo::MoveLog& log, int row) {
+    const zelvo::MoveLog::Row& cells = log.row(row);
+    return QString::fromStdString(cells[0] + "|" + cells[1] + "|" + cells[2]);
+}
+
+// The filled log rows as "number|index|direction" texts, row 1 first; stops
+// at the last filled row, so a gap shows as an entry "||".
 inline QStringList logEntries(const zelvo::Session& model) {
     QStringList entries;
-    for (int r = 1; r <= model.lastEntryRow(); ++r)
-        entries << QString::fromStdString(model.logCell(r, 0) + "|" + model.logCell(r, 1) + "|" +
-                                          model.logCell(r, 2));
+    for (int r = 1; r <= model.lastEntryRow(); ++r) entries << logRowText(model.log(), r);
     return entries;
 }
 
 // Every cell of the log, row 0 included, as one text (for "nothing changed").
 inline QString logDump(const zelvo::Session& model) {
     QStringList rows;
-    for (int r = 0; r < zelvo::kLogRows; ++r)
-        rows << QString::fromStdString(model.logCell(r, 0) + "|" + model.logCell(r, 1) + "|" + model.logCell(r, 2));
+    for (int r = 0; r < zelvo::kLogRows; ++r) rows << logRowText(model.log(), r);
     return rows.join(QLatin1Char('\n'));
 }
 
@@ -141,14 +144,11 @@ public:
     // The same text of what the session holds now.
     static QString sessionText(const zelvo::Session& s) {
         QStringList log;
-        for (int r = 0; r < zelvo::kLogRows; ++r) log << rowText(s, r);
+        for (int r = 0; r < zelvo::kLogRows; ++r) log << logRowText(s.log(), r);
         return text(s.net(), s.current(), log, s.faceColors());
     }
 
 private:
-    static QString rowText(const zelvo::Session& s, int row) {
-        return QString::fromStdString(s.logCell(row, 0) + "|" + s.logCell(row, 1) + "|" + s.logCell(row, 2));
-    }
     static QString text(const zelvo::Net& net, zelvo::GridCell cell, const QStringList& log,
                         const zelvo::FaceColorTable& colors) {
         QStringList colorTexts;
@@ -158,7 +158,7 @@ private:
     }
     void readLogRows(int first, int last) {
         while (log_.size() < zelvo::kLogRows) log_ << QString();
-        for (int r = first; r <= last; ++r) log_[r] = rowText(session_, r);
+        for (int r = first; r <= last; ++r) log_[r] = logRowText(session_.log(), r);
     }
     void tell(const QString& part) {
         if (!told_.contains(part)) told_ << part;

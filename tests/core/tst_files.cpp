@@ -396,7 +396,7 @@ void TestFiles::openMoveDataFailingEntry() {
     // up to the failing one and drops the later ones, never applied.
     QCOMPARE(netText(model.net()), netText(turnedDefault(3, MoveDirection::Left)));
     QCOMPARE(logEntries(model), (QStringList{"1|4|LT", "2|9|UP"}));
-    QCOMPARE(model.logCell(3, 1), std::string());
+    QCOMPARE(model.logCell(3, LogColumn::Index), std::string());
     QCOMPARE(model.current(), (GridCell{3, 3}));
 }
 

@@ -27,9 +27,9 @@ namespace {
 void placeAt(Session& model, int col, int row) { model.setCurrent(GridCell{col, row}); }
 
 void putEntry(Session& model, int row, const std::string& index, const std::string& direction) {
-    model.setLogCell(row, 0, std::to_string(row));
-    model.setLogCell(row, 1, index);
-    model.setLogCell(row, 2, direction);
+    model.setLogCell(row, LogColumn::Number, std::to_string(row));
+    model.setLogCell(row, LogColumn::Index, index);
+    model.setLogCell(row, LogColumn::Direction, direction);
 }
 
 // A state far from the start: turned net, moved cell, entries in the log.
@@ -101,7 +101,7 @@ void TestMoveLog::logMoveAppendsEntries() {
     QVERIFY(model.shift(MoveDirection::Left).has_value());  // refused: not logged
 
     QCOMPARE(logEntries(model), entryList({"4|LT", "3|UP", "3|RT", "4|DN", "3|LT"}));
-    for (int c = 0; c < kLogCols; ++c) QVERIFY(model.logCell(0, c).empty());
+    QVERIFY(model.log().row(0) == MoveLog::Row{});
     QCOMPARE(model.lastEntryRow(), 5);
 }
 
@@ -110,14 +110,13 @@ void TestMoveLog::logMoveFillsFirstEmptyRow() {
     placeAt(model, 2, 2);
     for (int i = 0; i < 3; ++i) model.shift(MoveDirection::Left);
     // Row 2 counts as empty once its number is gone, whatever else it holds.
-    model.setLogCell(2, 0, "");
+    model.setLogCell(2, LogColumn::Number, "");
     placeAt(model, 3, 3);
     model.shift(MoveDirection::Down);
     QCOMPARE(logEntries(model), entryList({"3|LT", "4|DN", "3|LT"}));
     model.shift(MoveDirection::Up);
     QCOMPARE(model.lastEntryRow(), 4);
-    QCOMPARE(QString::fromStdString(model.logCell(4, 0) + model.logCell(4, 1) + model.logCell(4, 2)),
-             QStringLiteral("44UP"));
+    QCOMPARE(coretest::logRowText(model.log(), 4), QStringLiteral("4|4|UP"));
 }
 
 void TestMoveLog::fullLog() {
@@ -125,8 +124,7 @@ void TestMoveLog::fullLog() {
     placeAt(model, 0, 2);
     for (int i = 0; i < kLogCapacity; ++i) QVERIFY(!model.shift(MoveDirection::Left));
     QCOMPARE(model.lastEntryRow(), 49);
-    QCOMPARE(QString::fromStdString(model.logCell(49, 0) + "|" + model.logCell(49, 1) + "|" + model.logCell(49, 2)),
-             QStringLiteral("49|3|LT"));
+    QCOMPARE(coretest::logRowText(model.log(), 49), QStringLiteral("49|3|LT"));
     const QString before = logDump(model);
 
     QCOMPARE(netText(model.net()), netText(kRow2Left));  // 49 = 12 full turns and one step
@@ -146,18 +144,18 @@ void TestMoveLog::fullLog() {
 void TestMoveLog::clearMoveLog() {
     Session model;
     disturb(model);
-    for (int c = 0; c < kLogCols; ++c) {
+    for (const LogColumn c : kLogColumns) {
         model.setLogCell(0, c, "head");
         model.setLogCell(49, c, "tail");
     }
-    model.setLogCell(30, 2, "UP");
+    model.setLogCell(30, LogColumn::Direction, "UP");
     const Net net = model.net();
 
     CountingObserver observer;
     model.addObserver(&observer);
     model.clearMoveLog();
     for (int r = 0; r < kLogRows; ++r)
-        for (int c = 0; c < kLogCols; ++c) QVERIFY2(model.logCell(r, c).empty(), qPrintable(QStringLiteral("row %1 column %2").arg(r).arg(c)));
+        QVERIFY2(model.log().row(r) == MoveLog::Row{}, qPrintable(QStringLiteral("row %1").arg(r)));
     QCOMPARE(observer.resets, 1);
     QCOMPARE(observer.netChanges, 0);
     QCOMPARE(netText(model.net()), netText(net));
@@ -232,7 +230,7 @@ void TestMoveLog::undoLastPlacesEntry() {
     QCOMPARE(error, QString());
     QCOMPARE(netText(model.net()), netText(undone));
     QCOMPARE(logEntries(model), entryList({"4|LT"}));
-    for (int c = 0; c < kLogCols; ++c) QVERIFY(model.logCell(2, c).empty());
+    QVERIFY(model.log().row(2) == MoveLog::Row{});
 }
 
 void TestMoveLog::replayPlacesEntry_data() { placingRows(); }
@@ -278,7 +276,7 @@ void TestMoveLog::undoLastTakesLastMoveOnly() {
     model.undoLast();
     QCOMPARE(netText(model.net()), netText(kRow3Left));
     QCOMPARE(logEntries(model), entryList({"4|LT"}));
-    for (int c = 0; c < kLogCols; ++c) QVERIFY(model.logCell(2, c).empty());
+    QVERIFY(model.log().row(2) == MoveLog::Row{});
     QCOMPARE(model.current(), (GridCell{2, 2}));
 
     model.undoLast();
@@ -388,8 +386,8 @@ void TestMoveLog::replaySkipsEmptyRows() {
     putEntry(model, 1, "4", "LT");
     putEntry(model, 5, "3", "UP");
     // Row 3 has a direction but no number: skipped.
-    model.setLogCell(3, 1, "4");
-    model.setLogCell(3, 2, "DN");
+    model.setLogCell(3, LogColumn::Index, "4");
+    model.setLogCell(3, LogColumn::Direction, "DN");
     QVERIFY(!model.replayMoveLog());
 
     // Row ring 3 left, then column ring 2 up.

@@ -14,9 +14,12 @@ using namespace zelvo;
 
 namespace {
 
-QString rowText(const MoveLog& log, int row) {
-    return QString::fromStdString(log.cell(row, 0) + "|" + log.cell(row, 1) + "|" + log.cell(row, 2));
-}
+QString rowText(const MoveLog& log, int row) { return coretest::logRowText(log, row); }
+
+// A log cell is a row and a LogColumn: a call with two ints does not compile.
+template <typename L>
+concept CellFromInts = requires(L& log) { log.cell(1, 2); } || requires(L& log) { log.setCell(1, 2, ""); };
+static_assert(!CellFromInts<MoveLog> && !CellFromInts<const MoveLog>);
 
 }  // namespace
 
@@ -63,7 +66,7 @@ void TestMoveLogClass::appendFillsAGapFirst() {
     for (int i = 0; i < 4; ++i) log.append(2, MoveDirection::Left);
     log.clearRow(2);
     // A row counts as empty when its number cell is.
-    log.setCell(3, 0, "");
+    log.setCell(3, LogColumn::Number, "");
     QCOMPARE(log.append(3, MoveDirection::Up), 2);
     QCOMPARE(rowText(log, 2), QStringLiteral("2|4|UP"));
     QCOMPARE(log.append(3, MoveDirection::Down), 3);
@@ -105,7 +108,7 @@ void TestMoveLogClass::clearRowAndClear() {
     MoveLog log;
     log.append(2, MoveDirection::Left);
     log.append(3, MoveDirection::Right);
-    log.setCell(0, 1, "header");
+    log.setCell(0, LogColumn::Index, "header");
     log.clearRow(2);
     QCOMPARE(rowText(log, 2), QStringLiteral("||"));
     QVERIFY(!log.hasEntry(2));

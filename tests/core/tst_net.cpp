@@ -298,7 +298,7 @@ void TestNet::resetCubeKeepsCellAndColours() {
     QVERIFY(!model.shift(MoveDirection::Left));
     QVERIFY(!model.shift(MoveDirection::Up));
     model.setFaceColor(4, 0x123456);
-    model.setLogCell(0, 1, "header");
+    model.setLogCell(0, LogColumn::Index, "header");
     placeAt(model, 5, 1);
 
     CountingObserver observer;

@@ -82,8 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "log has " + std::to_string(entries) + " entries, file has " + std::to_string(inFile));
     for (std::size_t k = 1; k <= expected; ++k) {
         const int row = static_cast<int>(k);
-        require(model.logCell(row, 1) == lines[k].substr(0, 1), "index text of row " + std::to_string(row));
-        require(model.logCell(row, 2) == (lines[k].size() > 2 ? lines[k].substr(2, 2) : std::string()),
+        require(model.logCell(row, LogColumn::Index) == lines[k].substr(0, 1), "index text of row " + std::to_string(row));
+        require(model.logCell(row, LogColumn::Direction) == (lines[k].size() > 2 ? lines[k].substr(2, 2) : std::string()),
                 "direction text of row " + std::to_string(row));
     }
 

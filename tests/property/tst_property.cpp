@@ -192,8 +192,10 @@ std::string Run::shift() {
         return {};
     }
     if (model_.lastEntryRow() != n + 1) return "an accepted shift was not logged";
-    if (model_.logCell(n + 1, 1) != std::to_string(coordinate + 1) || model_.logCell(n + 1, 2) != dirText(d))
-        return "the new entry reads \"" + model_.logCell(n + 1, 1) + " " + model_.logCell(n + 1, 2) + "\"";
+    const std::string& index = model_.logCell(n + 1, LogColumn::Index);
+    const std::string& direction = model_.logCell(n + 1, LogColumn::Direction);
+    if (index != std::to_string(coordinate + 1) || direction != dirText(d))
+        return "the new entry reads \"" + index + " " + direction + "\"";
     before_.push_back(netBefore);
     return {};
 }
