@@ -11,9 +11,8 @@ class Cube {
 public:
     Cube() = default;
 
+    // codeAt(net(), cell) reads one cell.
     const Net& net() const { return net_; }
-    // Precondition: isInGrid(cell).
-    CellCode cell(GridCell cell) const { return codeAt(net_, cell); }
     // Copies DefaultNet into the net.
     void reset() { net_ = DefaultNet; }
     // For tests and tools: replace the whole net.

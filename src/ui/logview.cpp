@@ -105,7 +105,7 @@ QVariant LogModel::data(const QModelIndex& index, int role) const {
     // and the direction cells ("Entry 2. 4. DN."), or an empty row as
     // "Entry 3: empty".
     if (role == Qt::AccessibleTextRole && index.column() == 0)
-        return session_.hasEntry(row) ? tr("Entry %1").arg(row) : tr("Entry %1: empty").arg(row);
+        return session_.log().hasEntry(row) ? tr("Entry %1").arg(row) : tr("Entry %1: empty").arg(row);
     if (role != Qt::DisplayRole) return {};
     return QString::fromStdString(session_.log().row(row)[static_cast<std::size_t>(index.column())]);
 }

@@ -238,7 +238,7 @@ QString cellAccessibleName(const Session& session, GridCell cell, bool showNumbe
     if (!isNetCell(cell)) {
         name = QCoreApplication::translate("zelvo::ui::NetView", "outside the net");
     } else {
-        const CellCode code = session.cell(cell);
+        const CellCode code = codeAt(session.net(), cell);
         name = colorName(session.faceColors()[static_cast<std::size_t>(colorIndexOf(code))]);
         if (const int n = stickerNumberOf(code); showNumbers && n != 0) name += QLatin1Char(' ') + QString::number(n);
     }

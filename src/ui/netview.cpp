@@ -221,7 +221,7 @@ void NetView::paintEvent(QPaintEvent* event) {
 
 // Called with the painter in device pixels.
 void NetView::paintCell(QPainter& painter, GridCell cell, const Look& lk) {
-    const CellCode code = session_.cell(cell);
+    const CellCode code = codeAt(session_.net(), cell);
     const int face = colorIndexOf(code);
     const ColorValue colorValue = session_.faceColors()[static_cast<std::size_t>(face)];
     const int n = stickerNumberOf(code);
@@ -252,7 +252,7 @@ void NetView::paintCell(QPainter& painter, GridCell cell, const Look& lk) {
 }
 
 void NetView::announceSticker(GridCell cell) {
-    const CellCode code = session_.cell(cell);
+    const CellCode code = codeAt(session_.net(), cell);
     const ColorValue colorValue = session_.faceColors()[static_cast<std::size_t>(colorIndexOf(code))];
     emit stickerPainted(cell, colorValue, stickerNumberOf(code), showNumbers_);
 }

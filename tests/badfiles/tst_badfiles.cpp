@@ -124,9 +124,9 @@ private:
     void clickCell(GridCell cell) { WindowFixture::clickCell(cell.col, cell.row); }
     QByteArrayList logRows() const {
         QByteArrayList rows;
-        for (int r = 1; r <= zelvo::kLogCapacity && w->session().hasEntry(r); ++r)
-            rows << QByteArray::fromStdString(w->session().logCell(r, zelvo::LogColumn::Index) + "|" +
-                                              w->session().logCell(r, zelvo::LogColumn::Direction));
+        for (int r = 1; r <= zelvo::kLogCapacity && w->session().log().hasEntry(r); ++r)
+            rows << QByteArray::fromStdString(w->session().log().cell(r, zelvo::LogColumn::Index) + "|" +
+                                              w->session().log().cell(r, zelvo::LogColumn::Direction));
         return rows;
     }
     // A path in the temporary folder prepared as `where` says: "file" holds

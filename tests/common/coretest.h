@@ -53,7 +53,7 @@ inline QString logRowText(const zelvo::MoveLog& log, int row) {
 // at the last filled row, so a gap shows as an entry "||".
 inline QStringList logEntries(const zelvo::Session& model) {
     QStringList entries;
-    for (int r = 1; r <= model.lastEntryRow(); ++r) entries << logRowText(model.log(), r);
+    for (int r = 1; r <= model.log().lastEntryRow(); ++r) entries << logRowText(model.log(), r);
     return entries;
 }
 

@@ -6,6 +6,7 @@
 #include "coretest.h"
 #include "model/error.h"
 #include "session/session.h"
+#include "sessionaccess.h"
 
 using namespace zelvo;
 using coretest::CountingObserver;
@@ -27,9 +28,9 @@ namespace {
 void placeAt(Session& model, int col, int row) { model.setCurrent(GridCell{col, row}); }
 
 void putEntry(Session& model, int row, const std::string& index, const std::string& direction) {
-    model.setLogCell(row, LogColumn::Number, std::to_string(row));
-    model.setLogCell(row, LogColumn::Index, index);
-    model.setLogCell(row, LogColumn::Direction, direction);
+    testsession::setLogCell(model, row, LogColumn::Number, std::to_string(row));
+    testsession::setLogCell(model, row, LogColumn::Index, index);
+    testsession::setLogCell(model, row, LogColumn::Direction, direction);
 }
 
 // A state far from the start: turned net, moved cell, entries in the log.
@@ -102,7 +103,7 @@ void TestMoveLog::logMoveAppendsEntries() {
 
     QCOMPARE(logEntries(model), entryList({"4|LT", "3|UP", "3|RT", "4|DN", "3|LT"}));
     QVERIFY(model.log().row(0) == MoveLog::Row{});
-    QCOMPARE(model.lastEntryRow(), 5);
+    QCOMPARE(model.log().lastEntryRow(), 5);
 }
 
 void TestMoveLog::logMoveFillsFirstEmptyRow() {
@@ -110,12 +111,12 @@ void TestMoveLog::logMoveFillsFirstEmptyRow() {
     placeAt(model, 2, 2);
     for (int i = 0; i < 3; ++i) model.shift(MoveDirection::Left);
     // Row 2 counts as empty once its number is gone, whatever else it holds.
-    model.setLogCell(2, LogColumn::Number, "");
+    testsession::setLogCell(model, 2, LogColumn::Number, "");
     placeAt(model, 3, 3);
     model.shift(MoveDirection::Down);
     QCOMPARE(logEntries(model), entryList({"3|LT", "4|DN", "3|LT"}));
     model.shift(MoveDirection::Up);
-    QCOMPARE(model.lastEntryRow(), 4);
+    QCOMPARE(model.log().lastEntryRow(), 4);
     QCOMPARE(coretest::logRowText(model.log(), 4), QStringLiteral("4|4|UP"));
 }
 
@@ -123,7 +124,7 @@ void TestMoveLog::fullLog() {
     Session model;
     placeAt(model, 0, 2);
     for (int i = 0; i < kLogCapacity; ++i) QVERIFY(!model.shift(MoveDirection::Left));
-    QCOMPARE(model.lastEntryRow(), 49);
+    QCOMPARE(model.log().lastEntryRow(), 49);
     QCOMPARE(coretest::logRowText(model.log(), 49), QStringLiteral("49|3|LT"));
     const QString before = logDump(model);
 
@@ -136,7 +137,7 @@ void TestMoveLog::fullLog() {
 
     // Undo all takes back the 49 logged moves only: one right step remains.
     model.undoAll();
-    QCOMPARE(model.lastEntryRow(), 0);
+    QCOMPARE(model.log().lastEntryRow(), 0);
     QCOMPARE(netText(model.net()), netText(kRow2Right));
     QCOMPARE(model.current(), (GridCell{2, 2}));
 }
@@ -145,10 +146,10 @@ void TestMoveLog::clearMoveLog() {
     Session model;
     disturb(model);
     for (const LogColumn c : kLogColumns) {
-        model.setLogCell(0, c, "head");
-        model.setLogCell(49, c, "tail");
+        testsession::setLogCell(model, 0, c, "head");
+        testsession::setLogCell(model, 49, c, "tail");
     }
-    model.setLogCell(30, LogColumn::Direction, "UP");
+    testsession::setLogCell(model, 30, LogColumn::Direction, "UP");
     const Net net = model.net();
 
     CountingObserver observer;
@@ -250,7 +251,7 @@ void TestMoveLog::replayPlacesEntry() {
     const QString logBefore = logDump(model);
 
     const QString error = coretest::zelvoErrorOf([&] {
-        const Message m = model.replayMoveLog();
+        const Message m = testsession::replayMoveLog(model);
         QVERIFY(!m.has_value());
     });
     QCOMPARE(logDump(model), logBefore);  // replay never edits the log
@@ -281,7 +282,7 @@ void TestMoveLog::undoLastTakesLastMoveOnly() {
 
     model.undoLast();
     QCOMPARE(netText(model.net()), netText(DefaultNet));
-    QCOMPARE(model.lastEntryRow(), 0);
+    QCOMPARE(model.log().lastEntryRow(), 0);
     QCOMPARE(model.current(), (GridCell{3, 3}));
 
     // Nothing left: a further undo changes nothing.
@@ -308,7 +309,7 @@ void TestMoveLog::undoAllAfterMixedMoves() {
         if (!model.shift(s.d)) ++logged;
     }
     QCOMPARE(logged, 10);
-    QCOMPARE(model.lastEntryRow(), 10);
+    QCOMPARE(model.log().lastEntryRow(), 10);
     QVERIFY(model.net() != DefaultNet);
 
     CountingObserver observer;
@@ -322,7 +323,7 @@ void TestMoveLog::undoAllAfterMixedMoves() {
 
 void TestMoveLog::undoAllWithoutEntries() {
     Session model;
-    model.setNet(coretest::distinctNet());
+    testsession::setNet(model, coretest::distinctNet());
     placeAt(model, 4, 6);
     model.undoAll();
     QCOMPARE(netText(model.net()), netText(coretest::distinctNet()));
@@ -336,7 +337,7 @@ void TestMoveLog::undoAllStopsWhenRowOneIsEmpty() {
     putEntry(model, 3, "3", "DN");
     model.undoAll();
     QCOMPARE(netText(model.net()), netText(kCol2Up));
-    QCOMPARE(model.lastEntryRow(), 2);
+    QCOMPARE(model.log().lastEntryRow(), 2);
     QCOMPARE(model.current(), (GridCell{2, 2}));
 }
 
@@ -359,9 +360,10 @@ void TestMoveLog::failingEntryStaysAndBlocks() {
     QCOMPARE(netText(model.net()), netText(kCol2Up));
 
     // Replay from the start: entry 1 is applied, entry 2 stops it.
-    model.resetNet();
+    testsession::resetNet(model);
     putEntry(model, 3, "3", "DN");
-    QCOMPARE(coretest::zelvoErrorOf([&] { model.replayMoveLog(); }), QStringLiteral("Grid index out of range"));
+    QCOMPARE(coretest::zelvoErrorOf([&] { testsession::replayMoveLog(model); }),
+             QStringLiteral("Grid index out of range"));
     QCOMPARE(netText(model.net()), netText(kRow3Left));
     QCOMPARE(model.current(), (GridCell{3, 3}));
     QCOMPARE(logEntries(model), entryList({"4|LT", "9|UP", "3|DN"}));
@@ -371,14 +373,14 @@ void TestMoveLog::replayNeedsRowOne() {
     Session model;
     putEntry(model, 2, "3", "LT");
     placeAt(model, 5, 5);
-    const Message m = model.replayMoveLog();
+    const Message m = testsession::replayMoveLog(model);
     QVERIFY(m.has_value());
     QCOMPARE(QString::fromStdString(*m), QStringLiteral("No data found"));
     QCOMPARE(netText(model.net()), netText(DefaultNet));
     QCOMPARE(model.current(), (GridCell{5, 5}));
 
     Session empty;
-    QCOMPARE(QString::fromStdString(empty.replayMoveLog().value_or("")), QStringLiteral("No data found"));
+    QCOMPARE(QString::fromStdString(testsession::replayMoveLog(empty).value_or("")), QStringLiteral("No data found"));
 }
 
 void TestMoveLog::replaySkipsEmptyRows() {
@@ -386,9 +388,9 @@ void TestMoveLog::replaySkipsEmptyRows() {
     putEntry(model, 1, "4", "LT");
     putEntry(model, 5, "3", "UP");
     // Row 3 has a direction but no number: skipped.
-    model.setLogCell(3, LogColumn::Index, "4");
-    model.setLogCell(3, LogColumn::Direction, "DN");
-    QVERIFY(!model.replayMoveLog());
+    testsession::setLogCell(model, 3, LogColumn::Index, "4");
+    testsession::setLogCell(model, 3, LogColumn::Direction, "DN");
+    QVERIFY(!testsession::replayMoveLog(model));
 
     // Row ring 3 left, then column ring 2 up.
     QCOMPARE(netText(model.net()), netText(movedLike(kRow3Left, kCol2Up)));
@@ -405,8 +407,8 @@ void TestMoveLog::replayRepeatsLoggedMoves() {
     const Net turned = model.net();
     const QString log = logDump(model);
 
-    model.resetNet();
-    QVERIFY(!model.replayMoveLog());
+    testsession::resetNet(model);
+    QVERIFY(!testsession::replayMoveLog(model));
     QCOMPARE(netText(model.net()), netText(turned));
     QCOMPARE(logDump(model), log);
     QCOMPARE(model.current(), (GridCell{3, 3}));
@@ -474,9 +476,9 @@ void TestMoveLog::scrambleStartsFromResetCube() {
     model.scrambleFromText("1", random);
 
     QCOMPARE(logEntries(model), entryList({"3|LT"}));
-    for (int r = 10; r <= 20; ++r) QVERIFY(!model.hasEntry(r));
+    for (int r = 10; r <= 20; ++r) QVERIFY(!model.log().hasEntry(r));
     QCOMPARE(netText(model.net()), netText(kRow2Left));
-    QCOMPARE(model.palette().color(2), ColorValue{0xABCDEF});
+    QCOMPARE(model.faceColors()[2], ColorValue{0xABCDEF});
     QCOMPARE(observer.resets, 1);
 }
 
@@ -511,8 +513,8 @@ void TestMoveLog::scrambleWithClockRandom() {
     ClockRandomSource random;
     for (int n : {5, 24}) {  // 2n fits the log, so undo all gets back to the start
         Session model;
-        model.scramble(n, random);
-        const int entries = model.lastEntryRow();
+        model.scrambleFromText(std::to_string(n), random);
+        const int entries = model.log().lastEntryRow();
         QVERIFY2(entries >= n && entries <= 2 * n, qPrintable(QString::number(entries)));
         QCOMPARE(logEntries(model).size(), entries);  // no gaps
         // Fair bits: 24 groups all once or all twice is a 1 in 2^23 chance.

@@ -7,6 +7,7 @@
 #include "model/error.h"
 #include "model/cube.h"
 #include "session/session.h"
+#include "sessionaccess.h"
 
 using namespace zelvo;
 using coretest::CountingObserver;
@@ -30,12 +31,11 @@ void placeAt(Session& model, int col, int row) { model.setCurrent(GridCell{col, 
 
 // A cell of the grid is a GridCell, never a row and a column that could
 // change places unseen: a call with two ints does not compile.
-template <typename T>
-concept CellFromInts = requires(const T& t) { t.cell(2, 3); };
 template <typename I>
-concept NetCellFromInts = requires(I i) { zelvo::isNetCell(i, i); };
-static_assert(!CellFromInts<Session> && !CellFromInts<Cube> && !NetCellFromInts<int>);
-static_assert(requires(const Session& s, GridCell c) { s.cell(c); });
+concept CellFromInts = requires(I i, const Net& net) { zelvo::isNetCell(i, i); } ||
+                       requires(I i, const Net& net) { zelvo::codeAt(net, i, i); } ||
+                       requires(I i, Session& s) { s.setCurrent(i, i); };
+static_assert(!CellFromInts<int>);
 
 }  // namespace
 
@@ -64,7 +64,7 @@ void TestNet::startState() {
     QCOMPARE(model.current(), (GridCell{3, 3}));
     const FaceColorTable colours = {0xFFFFFF, 0x00FFFF, 0x0000FF, 0xFF0000, 0x000080, 0x008000, 0xA0A0A0};
     QVERIFY(model.faceColors() == colours);
-    QCOMPARE(model.lastEntryRow(), 0);
+    QCOMPARE(model.log().lastEntryRow(), 0);
 }
 
 void TestNet::currentCellRange_data() {
@@ -91,10 +91,11 @@ void TestNet::currentCellRange() {
     Session model;
     placeAt(model, 1, 4);
     const QString error = coretest::zelvoErrorOf([&] {
+        // The other coordinate stays as it is.
         if (isRow)
-            model.setCurrentRow(value);
+            model.setCurrent({1, value});
         else
-            model.setCurrentCol(value);
+            model.setCurrent({value, 4});
     });
     if (accepted) {
         QCOMPARE(error, QString());
@@ -145,11 +146,11 @@ void TestNet::ringMoveFromDefault() {
     QCOMPARE(netText(cube.net()), netText(expected));
 
     // Through the session, each step is announced.
-    model.applyRingMove(direction);
+    testsession::applyRingMove(model, direction);
     QCOMPARE(netText(model.net()), netText(expected));
     QCOMPARE(observer.netChanges, repaints);
     QCOMPARE(model.current(), (GridCell{col, row}));
-    QCOMPARE(model.lastEntryRow(), 0);  // a bare ring move is not logged
+    QCOMPARE(model.log().lastEntryRow(), 0);  // a bare ring move is not logged
 
 }
 
@@ -172,31 +173,31 @@ void TestNet::ringOrderIsFour() {
     // All cells distinct, the ones outside the cross too.
     const Net start = coretest::distinctNet();
     Session model;
-    model.setNet(start);
+    testsession::setNet(model, start);
     placeAt(model, col, row);
 
-    model.applyRingMove(forward);
+    testsession::applyRingMove(model, forward);
     QVERIFY(model.net() != start);
-    model.applyRingMove(inverseOf(forward));
+    testsession::applyRingMove(model, inverseOf(forward));
     QCOMPARE(netText(model.net()), netText(start));
 
-    model.applyRingMove(inverseOf(forward));
+    testsession::applyRingMove(model, inverseOf(forward));
     QVERIFY(model.net() != start);
-    model.applyRingMove(forward);
+    testsession::applyRingMove(model, forward);
     QCOMPARE(netText(model.net()), netText(start));
 
     for (int step = 1; step <= 4; ++step) {
-        model.applyRingMove(forward);
+        testsession::applyRingMove(model, forward);
         if (step < 4) QVERIFY2(model.net() != start, qPrintable(QStringLiteral("after %1 steps").arg(step)));
     }
     QCOMPARE(netText(model.net()), netText(start));
 
     // Three forward steps are one step back.
     Session back;
-    back.setNet(start);
+    testsession::setNet(back, start);
     placeAt(back, col, row);
-    back.applyRingMove(inverseOf(forward));
-    for (int step = 0; step < 3; ++step) model.applyRingMove(forward);
+    testsession::applyRingMove(back, inverseOf(forward));
+    for (int step = 0; step < 3; ++step) testsession::applyRingMove(model, forward);
     QCOMPARE(netText(model.net()), netText(back.net()));
 }
 
@@ -222,11 +223,11 @@ void TestNet::movesOutsideRings() {
 
     const Net start = coretest::distinctNet();
     Session model;
-    model.setNet(start);
+    testsession::setNet(model, start);
     placeAt(model, col, row);
     CountingObserver observer;
     model.addObserver(&observer);
-    model.applyRingMove(direction);
+    testsession::applyRingMove(model, direction);
     QCOMPARE(netText(model.net()), netText(start));
     QCOMPARE(observer.netChanges, 0);
 }
@@ -276,14 +277,14 @@ void TestNet::shiftCommand() {
         QVERIFY(result.has_value());
         QCOMPARE(QString::fromStdString(*result), message);
         QCOMPARE(netText(model.net()), netText(DefaultNet));
-        QCOMPARE(model.lastEntryRow(), 0);
+        QCOMPARE(model.log().lastEntryRow(), 0);
         QCOMPARE(observer.netChanges, 0);
         return;
     }
     QVERIFY2(!result.has_value(), result ? result->c_str() : "");
     Session bare;
     placeAt(bare, col, row);
-    bare.applyRingMove(direction);
+    testsession::applyRingMove(bare, direction);
     QVERIFY(bare.net() != DefaultNet);
     QCOMPARE(netText(model.net()), netText(bare.net()));
     const bool singleStep = direction == MoveDirection::Left || direction == MoveDirection::Up;
@@ -298,7 +299,7 @@ void TestNet::resetCubeKeepsCellAndColours() {
     QVERIFY(!model.shift(MoveDirection::Left));
     QVERIFY(!model.shift(MoveDirection::Up));
     model.setFaceColor(4, 0x123456);
-    model.setLogCell(0, LogColumn::Index, "header");
+    testsession::setLogCell(model, 0, LogColumn::Index, "header");
     placeAt(model, 5, 1);
 
     CountingObserver observer;
@@ -308,8 +309,8 @@ void TestNet::resetCubeKeepsCellAndColours() {
     QCOMPARE(netText(model.net()), netText(DefaultNet));
     QCOMPARE(coretest::logDump(model), coretest::logDump(Session{}));
     QCOMPARE(model.current(), (GridCell{5, 1}));
-    QCOMPARE(model.palette().color(4), ColorValue{0x123456});
-    QCOMPARE(model.palette().color(0), ColorValue{0xFFFFFF});
+    QCOMPARE(model.faceColors()[4], ColorValue{0x123456});
+    QCOMPARE(model.faceColors()[0], ColorValue{0xFFFFFF});
     QVERIFY(observer.netChanges >= 1);
     QCOMPARE(observer.resets, 1);
 }

@@ -13,6 +13,7 @@
 #include "coretest.h"
 #include "scriptedrandom.h"
 #include "session/session.h"
+#include "sessionaccess.h"
 
 using namespace zelvo;
 
@@ -55,15 +56,18 @@ const std::map<QString, Command>& commands() {
         {"setCurrent", {[](Session&) {}, [](Session& s) { s.setCurrent({3, 4}); }}},
         {"setCurrent, column out of range", {[](Session&) {}, [](Session& s) { s.setCurrent({6, 1}); }}},
         {"open move data text",
-         {twoShifts, [](Session& s) { s.loadMoveDataText("2X2 1\r\n4 LT\r\n3 UP\r\n"); }}},
+         {twoShifts, [](Session& s) { testsession::loadMoveDataText(s, "2X2 1\r\n4 LT\r\n3 UP\r\n"); }}},
         {"open move data text, bad second entry",
-         {[](Session&) {}, [](Session& s) { s.loadMoveDataText("2X2 1\r\n4 LT\r\n9 UP\r\n3 DN\r\n4 RT\r\n"); }}},
-        {"open move data text, style file", {twoShifts, [](Session& s) { s.loadMoveDataText("z\r\nFFFFFF\r\n"); }}},
-        {"open style text", {[](Session&) {}, [](Session& s) { s.loadStyleText("z\r\n123456 ABCDEF\r\n"); }}},
+         {[](Session&) {},
+          [](Session& s) { testsession::loadMoveDataText(s, "2X2 1\r\n4 LT\r\n9 UP\r\n3 DN\r\n4 RT\r\n"); }}},
+        {"open move data text, style file",
+         {twoShifts, [](Session& s) { testsession::loadMoveDataText(s, "z\r\nFFFFFF\r\n"); }}},
+        {"open style text",
+         {[](Session&) {}, [](Session& s) { testsession::loadStyleText(s, "z\r\n123456 ABCDEF\r\n"); }}},
         {"open style text, move data",
-         {[](Session&) {}, [](Session& s) { s.loadStyleText("2X2 1\r\n4 LT\r\n"); }}},
+         {[](Session&) {}, [](Session& s) { testsession::loadStyleText(s, "2X2 1\r\n4 LT\r\n"); }}},
         {"open style text, eight values",
-         {[](Session&) {}, [](Session& s) { s.loadStyleText("z\r\n1 2 3 4 5 6 7 8\r\n"); }}},
+         {[](Session&) {}, [](Session& s) { testsession::loadStyleText(s, "z\r\n1 2 3 4 5 6 7 8\r\n"); }}},
         {"set face colour", {[](Session&) {}, [](Session& s) { s.setFaceColor(4, 0x102030); }}},
         {"set face colour, index 7", {[](Session&) {}, [](Session& s) { s.setFaceColor(7, 0x102030); }}},
         {"reset colours", {[](Session& s) { s.setFaceColor(1, 1); }, [](Session& s) { s.resetFaceColors(); }}},

@@ -173,7 +173,7 @@ void TestHostileWindow::hostileNamesShowLiterally() {
              qPrintable(QStringLiteral("a box of %1 x %2").arg(shown.size.width()).arg(shown.size.height())));
     const qint64 grown = statusKb("VmHWM:") - peakBefore;
     QVERIFY2(grown < 50 * 1024, qPrintable(QStringLiteral("peak memory grew by %1 kB").arg(grown)));
-    QCOMPARE(window.session().lastEntryRow(), 0);
+    QCOMPARE(window.session().log().lastEntryRow(), 0);
 }
 
 void TestHostileWindow::invalidUtf8NameOpens_data() {

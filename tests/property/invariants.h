@@ -45,16 +45,16 @@ inline std::string logViolation(const Session& model, int* entryCount = nullptr)
         if (!model.log().row(0)[static_cast<std::size_t>(c)].empty())
             return "header row 0 holds text in column " + std::to_string(c);
     int n = 0;
-    while (n < kLogCapacity && !model.logCell(n + 1, LogColumn::Number).empty()) ++n;
+    while (n < kLogCapacity && !model.log().cell(n + 1, LogColumn::Number).empty()) ++n;
     for (int r = 1; r <= n; ++r)
-        if (model.logCell(r, LogColumn::Number) != std::to_string(r))
-            return "row " + std::to_string(r) + " is numbered \"" + model.logCell(r, LogColumn::Number) + "\"";
+        if (model.log().cell(r, LogColumn::Number) != std::to_string(r))
+            return "row " + std::to_string(r) + " is numbered \"" + model.log().cell(r, LogColumn::Number) + "\"";
     for (int r = n + 1; r < kLogRows; ++r)
         if (model.log().row(r) != MoveLog::Row{})
             return "row " + std::to_string(r) + " holds text after the last entry " + std::to_string(n) +
                    " (a gap in the log)";
-    if (model.lastEntryRow() != n)
-        return "lastEntryRow() is " + std::to_string(model.lastEntryRow()) + ", the log has " + std::to_string(n);
+    if (model.log().lastEntryRow() != n)
+        return "lastEntryRow() is " + std::to_string(model.log().lastEntryRow()) + ", the log has " + std::to_string(n);
     if (entryCount) *entryCount = n;
     return {};
 }

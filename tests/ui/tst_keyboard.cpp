@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "session/solvecommands.h"
+#include "sessionaccess.h"
 #include "testfiles.h"
 #include "windowfixture.h"
 
@@ -169,7 +170,7 @@ void TestKeyboard::redoAfterUndoLast() {
 
 void TestKeyboard::redoAfterUndoAll() {
     // Texts as a file may hold them: redo writes back the original texts.
-    QVERIFY(!w->session().loadMoveDataText("2X2 1\r\n4 lt\r\n3 Up\r\n4 DNx\r\n"));
+    QVERIFY(!testsession::loadMoveDataText(w->session(), "2X2 1\r\n4 lt\r\n3 Up\r\n4 DNx\r\n"));
     const zelvo::Net replayed = w->session().net();
     trigger("mnuUndoAll");
     QVERIFY(w->session().net() == zelvo::DefaultNet);
@@ -219,7 +220,7 @@ void TestKeyboard::redoListEmptiedByCommands() {
     shiftBySession(MoveDirection::Left);
     shiftBySession(MoveDirection::Right);
     w->session().undoLast();  // one entry to redo
-    QVERIFY(w->session().canRedo());
+    QVERIFY(testsession::canRedo(w->session()));
 
     if (command == QLatin1String("scramble")) {
         scramblerEdit()->setFocus();
@@ -232,7 +233,7 @@ void TestKeyboard::redoListEmptiedByCommands() {
     else
         click(command.toLatin1().constData());
     QVERIFY2(prompts->errors.isEmpty(), qPrintable(prompts->errors.join(QLatin1Char('\n'))));
-    QCOMPARE(w->session().canRedo(), keeps);
+    QCOMPARE(testsession::canRedo(w->session()), keeps);
 
     // Redo with an empty list does nothing; with the kept entry it comes back.
     const QStringList before = logEntries();

@@ -93,7 +93,8 @@ QStringList TestNetView::modelNames() const {
     const zelvo::Session& s = w->session();
     for (int r = 0; r < zelvo::kNetRows; ++r)
         for (int c = 0; c < zelvo::kNetCols; ++c)
-            names << expectedName(s.cell({c, r}), r, c, s.current() == zelvo::GridCell{c, r}, netView()->showsNumbers());
+            names << expectedName(zelvo::codeAt(s.net(), {c, r}), r, c, s.current() == zelvo::GridCell{c, r},
+                                  netView()->showsNumbers());
     return names;
 }
 
@@ -313,7 +314,7 @@ void TestNetView::movesRenameCells() {
     click("btnundo");
     QCOMPARE(w->session().net(), before);
     QCOMPARE(tableNames(), modelNames());
-    w->session().scramble(3, *random);
+    w->session().scrambleFromText("3", *random);
     QCOMPARE(tableNames(), modelNames());
 }
 

@@ -80,7 +80,7 @@ private:
         for (int row = 0; row < 8; ++row)
             for (int col = 0; col < 6; ++col) {
                 if (!zelvo::isNetCell({col, row})) continue;
-                const int index = zelvo::colorIndexOf(w->session().cell({col, row}));
+                const int index = zelvo::colorIndexOf(zelvo::codeAt(w->session().net(), {col, row}));
                 QCOMPARE(pictureAtSeed(pictureImage(), row, col), colorOf(w->session().faceColors()[std::size_t(index)]));
             }
     }
@@ -118,7 +118,7 @@ void TestPictureWindow::pictureFollowsColumnShift() {
     QTest::mouseClick(netView(), Qt::LeftButton, {}, NetView::cellRect({2, 0}).center());
     QTest::mouseClick(w->findChild<ShiftLabel*>(QStringLiteral("lbshup")), Qt::LeftButton);
     paintNet();
-    QCOMPARE(zelvo::colorIndexOf(w->session().cell({2, 0})), 3);  // the centre's sticker went up
+    QCOMPARE(zelvo::colorIndexOf(zelvo::codeAt(w->session().net(), {2, 0})), 3);  // the centre's sticker went up
     verifyPictureFollowsNet();
     // The top face's sticker now carries number 1 of face 3 (code 13).
     QVERIFY(numberInkIn(pictureImage(), 0, 2) > 3);
@@ -162,7 +162,7 @@ void TestPictureWindow::pictureAsIfPaintedAfresh() {
         for (int row = 0; row < 8; ++row)
             for (int col = 0; col < 6; ++col) {
                 const zelvo::CellCode was = before[std::size_t(row)][std::size_t(col)];
-                const zelvo::CellCode is = w->session().cell({col, row});
+                const zelvo::CellCode is = zelvo::codeAt(w->session().net(), {col, row});
                 numberOnlyChanges += zelvo::colorIndexOf(was) == zelvo::colorIndexOf(is) && was != is;
                 fresh.paintSticker({col, row}, w->session().faceColors()[std::size_t(zelvo::colorIndexOf(is))],
                                    zelvo::stickerNumberOf(is), true);

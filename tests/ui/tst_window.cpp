@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include "scriptedprompts.h"
+#include "sessionaccess.h"
 #include "testfiles.h"
 #include "testnets.h"
 #include "windowfixture.h"
@@ -200,7 +201,7 @@ void TestWindow::clickCellThenShiftLeft() {
     for (int row = 0; row < zelvo::kNetRows; ++row)
         for (int col = 0; col < zelvo::kNetCols; ++col)
             if (zelvo::isNetCell({col, row}))
-                QCOMPARE(cellColor(col, row), faceColor(zelvo::colorIndexOf(testnets::kRow2Left[std::size_t(row)][std::size_t(col)])));
+                QCOMPARE(cellColor(col, row), faceColor(zelvo::colorIndexOf(zelvo::codeAt(testnets::kRow2Left, {col, row}))));
     QCOMPARE(logText(1, 0), QStringLiteral("1"));
     QCOMPARE(logText(1, 1), QStringLiteral("3"));
     QCOMPARE(logText(1, 2), QStringLiteral("LT"));
@@ -256,8 +257,8 @@ void TestWindow::doubleClickPerformsTwoMoves() {
     QCOMPARE(logEntries(), (QStringList{"4 RT", "4 RT"}));
     // Two right moves on ring 3 equal two left moves.
     zelvo::Session expected;
-    expected.applyRingMove(zelvo::MoveDirection::Left);
-    expected.applyRingMove(zelvo::MoveDirection::Left);
+    testsession::applyRingMove(expected, zelvo::MoveDirection::Left);
+    testsession::applyRingMove(expected, zelvo::MoveDirection::Left);
     QVERIFY(w->session().net() == expected.net());
 }
 
