@@ -12,6 +12,7 @@
 #include "files/style.h"
 #include "files/textfiles.h"
 #include "session/session.h"
+#include "sessionaccess.h"
 #include "solver/distance.h"
 #include "solver/sampler.h"
 
@@ -51,11 +52,11 @@ void BM_LoadFortyNineMoveFileWithReplay(benchmark::State& state) {
     const std::string text = fortyNineMoves();
     zelvo::Session model;
     for (auto _ : state) {
-        const zelvo::Message message = model.loadMoveDataText(text);
+        const zelvo::Message message = testsession::loadMoveDataText(model, text);
         benchmark::DoNotOptimize(message);
         benchmark::DoNotOptimize(model.net());
     }
-    if (model.lastEntryRow() != 49) state.SkipWithError("the file did not load 49 entries");
+    if (model.log().lastEntryRow() != 49) state.SkipWithError("the file did not load 49 entries");
 }
 BENCHMARK(BM_LoadFortyNineMoveFileWithReplay)->Unit(benchmark::kMicrosecond);
 
@@ -63,7 +64,7 @@ BENCHMARK(BM_LoadFortyNineMoveFileWithReplay)->Unit(benchmark::kMicrosecond);
 void BM_ShiftCommand(benchmark::State& state) {
     zelvo::Session model;
     for (auto _ : state) {
-        if (model.lastEntryRow() == zelvo::kLogCapacity) model.clearMoveLog();
+        if (model.log().lastEntryRow() == zelvo::kLogCapacity) model.clearMoveLog();
         benchmark::DoNotOptimize(model.shift(zelvo::MoveDirection::Left));
     }
 }
@@ -78,7 +79,7 @@ void BM_CoachUpdateAfterMove(benchmark::State& state) {
     model.startChallenge(zelvo::randomPositionAtDistance(13, [&] { return (engine() & 1U) != 0; }));
     std::size_t helpful = 0;
     for (auto _ : state) {
-        if (model.lastEntryRow() == zelvo::kLogCapacity) model.clearMoveLog();
+        if (model.log().lastEntryRow() == zelvo::kLogCapacity) model.clearMoveLog();
         const zelvo::SolverMove move = zelvo::kCoachMoveOrder[engine() % zelvo::kCoachMoveOrder.size()];
         model.placeEntry(zelvo::ParsedEntry{move.index - 1, move.direction});
         model.shift(move.direction);

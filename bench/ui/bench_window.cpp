@@ -90,7 +90,7 @@ void BenchWindow::checkShiftRun(int bodies) {
     QCOMPARE(netPaints->paints, bodies);
     QCOMPARE(netPaints->wholePaints, bodies);
     QVERIFY(prompts->messages.isEmpty() && prompts->errors.isEmpty());
-    QVERIFY(w->session().lastEntryRow() >= 1);
+    QVERIFY(w->session().log().lastEntryRow() >= 1);
 }
 
 void BenchWindow::shiftWithNetRepaint() {
@@ -100,7 +100,7 @@ void BenchWindow::shiftWithNetRepaint() {
     int bodies = 0;
     QBENCHMARK {
         // Keep the log from filling up, so every command is logged.
-        if (w->session().lastEntryRow() == zelvo::kLogCapacity) w->session().clearMoveLog();
+        if (w->session().log().lastEntryRow() == zelvo::kLogCapacity) w->session().clearMoveLog();
         shiftLeft->trigger();
         net->repaint();
         ++bodies;
@@ -114,7 +114,7 @@ void BenchWindow::shiftWithWindowRepaint() {
     picturePaints->reset();
     int bodies = 0;
     QBENCHMARK {
-        if (w->session().lastEntryRow() == zelvo::kLogCapacity) w->session().clearMoveLog();
+        if (w->session().log().lastEntryRow() == zelvo::kLogCapacity) w->session().clearMoveLog();
         shiftLeft->trigger();
         w->repaint();
         // The picture, filled while the net was painted, is drawn in the
@@ -136,7 +136,7 @@ QString BenchWindow::writeFortyNineMoveFile() {
 void BenchWindow::checkOpenRun(int bodies) {
     QCOMPARE(prompts->openCalls, bodies);
     QVERIFY(prompts->messages.isEmpty() && prompts->errors.isEmpty());
-    QCOMPARE(w->session().lastEntryRow(), 49);
+    QCOMPARE(w->session().log().lastEntryRow(), 49);
     QCOMPARE(netPaints->wholePaints, bodies);
 }
 

@@ -42,7 +42,8 @@ std::string moveDataText(const MoveLog& log) {
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(n) + 1);
     lines.emplace_back(kMoveDataHeader);
-    for (int r = 1; r <= n; ++r) lines.push_back(log.cell(r, 1) + " " + log.cell(r, 2));
+    for (int r = 1; r <= n; ++r)
+        lines.push_back(log.cell(r, LogColumn::Index) + " " + log.cell(r, LogColumn::Direction));
     return joinTextLines(lines);
 }
 

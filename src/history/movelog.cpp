@@ -23,8 +23,8 @@ int MoveLog::append(int coordinate, MoveDirection d) {
 
 ParsedEntry MoveLog::parse(int row) const {
     ParsedEntry entry;
-    entry.v = static_cast<long long>(intFromText(cell(row, 1), 3)) - 1;
-    std::string t = cell(row, 2).substr(0, 2);
+    entry.v = static_cast<long long>(intFromText(cell(row, LogColumn::Index), 3)) - 1;
+    std::string t = cell(row, LogColumn::Direction).substr(0, 2);
     for (char& c : t)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     if (t == "LT")

@@ -17,6 +17,12 @@ inline constexpr int kLogRows = 50;
 inline constexpr int kLogCols = 3;
 inline constexpr int kLogCapacity = kLogRows - 1;
 
+// The three texts of a row, in the order the log view shows them. A cell of
+// the log is a row number and one of these, so the two cannot change places.
+enum class LogColumn { Number, Index, Direction };
+inline constexpr std::array<LogColumn, kLogCols> kLogColumns = {LogColumn::Number, LogColumn::Index,
+                                                                 LogColumn::Direction};
+
 // What a log entry means once parsed: v is the 0-based ring coordinate.
 struct ParsedEntry {
     long long v = 2;
@@ -27,13 +33,13 @@ class MoveLog {
 public:
     using Row = std::array<std::string, kLogCols>;
 
-    // Precondition: 0 <= row < 50, 0 <= col < 3.
-    const std::string& cell(int row, int col) const {
-        return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    // Precondition: 0 <= row < 50.
+    const std::string& cell(int row, LogColumn column) const {
+        return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
     }
     const Row& row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
-    void setCell(int row, int col, std::string text) {
-        rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = std::move(text);
+    void setCell(int row, LogColumn column, std::string text) {
+        rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = std::move(text);
     }
     // Precondition: 0 <= row < 50.
     void setRow(int row, Row cells) { rows_[static_cast<std::size_t>(row)] = std::move(cells); }
@@ -41,7 +47,7 @@ public:
     // Empties all 50 x 3 cells.
     void clear() { rows_ = {}; }
 
-    bool hasEntry(int row) const { return !cell(row, 0).empty(); }
+    bool hasEntry(int row) const { return !cell(row, LogColumn::Number).empty(); }
     // Number of the last filled row (1..49), 0 when the log is empty.
     int lastEntryRow() const;
 

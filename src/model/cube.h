@@ -11,11 +11,8 @@ class Cube {
 public:
     Cube() = default;
 
+    // codeAt(net(), cell) reads one cell.
     const Net& net() const { return net_; }
-    // Precondition: 0 <= row < 8, 0 <= col < 6.
-    CellCode cell(int row, int col) const {
-        return net_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-    }
     // Copies DefaultNet into the net.
     void reset() { net_ = DefaultNet; }
     // For tests and tools: replace the whole net.

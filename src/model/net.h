@@ -61,19 +61,30 @@ inline constexpr FaceColorTable DefaultFaceColors = {
 constexpr int colorIndexOf(CellCode code) { return code % 10; }
 constexpr int stickerNumberOf(CellCode code) { return code / 10; }
 
-// True for the 24 cells that belong to the cross.
-constexpr bool isNetCell(int row, int col) {
-    if (row < 0 || row >= kNetRows || col < 0 || col >= kNetCols) return false;
-    if (row == 2 || row == 3) return true;
-    return col == 2 || col == 3;
-}
-
-// A grid position as the views address it: column first.
+// A cell of the 8 x 6 grid: column first, as the views address it. Every
+// function that takes or gives a cell of the grid uses it, never a pair of
+// ints, so a row and a column cannot change places unseen.
 struct GridCell {
     int col = 0;
     int row = 0;
     friend constexpr bool operator==(GridCell, GridCell) = default;
 };
+
+constexpr bool isInGrid(GridCell cell) {
+    return cell.row >= 0 && cell.row < kNetRows && cell.col >= 0 && cell.col < kNetCols;
+}
+
+// True for the 24 cells that belong to the cross.
+constexpr bool isNetCell(GridCell cell) {
+    if (!isInGrid(cell)) return false;
+    if (cell.row == 2 || cell.row == 3) return true;
+    return cell.col == 2 || cell.col == 3;
+}
+
+// The code of `cell` in `net`. Precondition: isInGrid(cell).
+constexpr CellCode codeAt(const Net& net, GridCell cell) {
+    return net[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.col)];
+}
 
 enum class MoveDirection { Left, Right, Up, Down };
 

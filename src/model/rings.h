@@ -9,17 +9,15 @@
 
 namespace zelvo {
 
-struct RingPos {
-    int row;
-    int col;
-};
-using Ring = std::array<RingPos, 8>;
+// A ring's eight cells in the order a step moves them (GridCell: column
+// first).
+using Ring = std::array<GridCell, 8>;
 
 // Row rings close through the foot of the cross in reverse column order.
-inline constexpr Ring kRowRing2 = {{{2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {7, 3}, {7, 2}}};
-inline constexpr Ring kRowRing3 = {{{3, 0}, {3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}, {6, 3}, {6, 2}}};
-inline constexpr Ring kColRing2 = {{{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}}};
-inline constexpr Ring kColRing3 = {{{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 3}}};
+inline constexpr Ring kRowRing2 = {{{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {3, 7}, {2, 7}}};
+inline constexpr Ring kRowRing3 = {{{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {3, 6}, {2, 6}}};
+inline constexpr Ring kColRing2 = {{{2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {2, 7}}};
+inline constexpr Ring kColRing3 = {{{3, 0}, {3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}, {3, 6}, {3, 7}}};
 
 // The ring a left/up step takes for a current row (row moves) or column
 // (column moves); nullptr when the coordinate is not 2 or 3.
@@ -36,10 +34,9 @@ constexpr const Ring* colRing(int col) {
 constexpr void ringStep(Net& net, Net& snapshot, const Ring& ring) {
     snapshot = net;
     for (int k = 0; k < 8; ++k) {
-        const RingPos to = ring[static_cast<std::size_t>(k)];
-        const RingPos from = ring[static_cast<std::size_t>((k + 2) % 8)];
-        net[static_cast<std::size_t>(to.row)][static_cast<std::size_t>(to.col)] =
-            snapshot[static_cast<std::size_t>(from.row)][static_cast<std::size_t>(from.col)];
+        const GridCell to = ring[static_cast<std::size_t>(k)];
+        const GridCell from = ring[static_cast<std::size_t>((k + 2) % 8)];
+        net[static_cast<std::size_t>(to.row)][static_cast<std::size_t>(to.col)] = codeAt(snapshot, from);
     }
 }
 

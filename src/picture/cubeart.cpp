@@ -210,9 +210,9 @@ int heightAt(double ratio) { return scaled(ratio, kHeight); }
 int lineWidthAt(double ratio) { return scaled(ratio, 1); }
 
 
-SeedPoint seedPointAt(double ratio, int row, int col) {
-    if (!hasSeedPoint(row, col)) return {};
-    const SeedPoint seed = SeedPoints[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+SeedPoint seedPointAt(double ratio, GridCell cell) {
+    if (!hasSeedPoint(cell)) return {};
+    const SeedPoint seed = SeedPoints[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.col)];
     return {scaled(ratio, seed.x), scaled(ratio, seed.y)};
 }
 
@@ -238,10 +238,10 @@ ScaledPicture drawScaledPicture(double ratio) {
                 if (raster.at(x, y) != kWhite) return false;
         return true;
     };
-    for (int row = 0; row < 8; ++row) {
-        for (int col = 0; col < 6; ++col) {
-            if (!hasSeedPoint(row, col)) continue;
-            const SeedPoint seed = seedPointAt(ratio, row, col);
+    for (int row = 0; row < kNetRows; ++row) {
+        for (int col = 0; col < kNetCols; ++col) {
+            if (!hasSeedPoint({col, row})) continue;
+            const SeedPoint seed = seedPointAt(ratio, {col, row});
             while (picture.numberBox > 0 && !fits(seed, picture.numberBox)) --picture.numberBox;
         }
     }

@@ -78,10 +78,10 @@ int heightAt(double ratio);
 // Width of the lines in device pixels: ratio rounded, at least 1.
 int lineWidthAt(double ratio);
 
-// The seed point of net cell (row, col) in device pixels: the seed of
+// The seed point of net cell `cell` in device pixels: the seed of
 // SeedPoints scaled by ratio and rounded. It lies inside that sticker's
 // closed area of drawCubePicture(ratio). {0, 0} for cells outside the net.
-SeedPoint seedPointAt(double ratio, int row, int col);
+SeedPoint seedPointAt(double ratio, GridCell cell);
 
 // The complete picture: white background, both cube drawings and the dots,
 // widthAt(ratio) x heightAt(ratio) pixels of black, white and yellow.

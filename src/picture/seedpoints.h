@@ -13,6 +13,8 @@
 #include <array>
 #include <cstddef>
 
+#include "model/net.h"
+
 namespace zelvo {
 
 inline constexpr int kPictureWidth = 353;
@@ -35,8 +37,8 @@ struct PictureRect {
 };
 
 // [net row 0..7][net column 0..5]; {0, 0} for the cells outside the net.
-using SeedPointTable = std::array<std::array<SeedPoint, 6>, 8>;
-using SeedAreaTable = std::array<std::array<PictureRect, 6>, 8>;
+using SeedPointTable = std::array<std::array<SeedPoint, kNetCols>, kNetRows>;
+using SeedAreaTable = std::array<std::array<PictureRect, kNetCols>, kNetRows>;
 
 inline constexpr SeedPointTable SeedPoints = {{
     {{{0, 0}, {0, 0}, {45, 20}, {91, 20}, {0, 0}, {0, 0}}},
@@ -78,9 +80,9 @@ inline constexpr PictureRect kLeftDrawing{3, 174, 11, 123};
 inline constexpr PictureRect kRightDrawing{178, 349, 3, 115};
 
 // True for the 24 net cells that have a sticker in the picture.
-constexpr bool hasSeedPoint(int row, int col) {
-    if (row < 0 || row >= 8 || col < 0 || col >= 6) return false;
-    const SeedPoint p = SeedPoints[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+constexpr bool hasSeedPoint(GridCell cell) {
+    if (!isInGrid(cell)) return false;
+    const SeedPoint p = SeedPoints[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.col)];
     return p.x != 0 || p.y != 0;
 }
 

@@ -46,7 +46,8 @@ std::string challengeMoveDataText(const std::vector<SolverMove>& setup, const Mo
     if (static_cast<int>(setup.size()) + entries <= kLogCapacity) {
         std::vector<std::string> lines{kMoveDataHeader};
         for (const SolverMove& move : setup) lines.push_back(moveLine(move));
-        for (int r = 1; r <= entries; ++r) lines.push_back(log.cell(r, 1) + " " + log.cell(r, 2));
+        for (int r = 1; r <= entries; ++r)
+            lines.push_back(log.cell(r, LogColumn::Index) + " " + log.cell(r, LogColumn::Direction));
         std::string text = joinTextLines(lines);
         if (replaysTo(text, onScreen)) return text;
     }

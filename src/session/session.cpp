@@ -113,8 +113,8 @@ void Session::resetCube() {
 
 // --- Move log ------------------------------------------------------------------------
 
-void Session::setLogCell(int row, int col, std::string text) {
-    log_.setCell(row, col, std::move(text));
+void Session::setLogCell(int row, LogColumn column, std::string text) {
+    log_.setCell(row, column, std::move(text));
     notifyRows(row, row);
 }
 

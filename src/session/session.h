@@ -59,6 +59,8 @@ inline constexpr const char* kMsgInvalidFile = "Invalid file";
 // (ZelvoError) end a command with the state it had reached.
 using Message = std::optional<std::string>;
 
+class SessionTestAccess;
+
 class Session {
 public:
     Session();
@@ -71,36 +73,29 @@ public:
     void addObserver(SessionObserver* observer);
     void removeObserver(SessionObserver* observer);
 
-    const Cube& cube() const { return cube_; }
+    // --- What the views read: one route to each ----------------------------------
+    // The net (codeAt(net(), cell) for one cell) and the current cell.
+    const Net& net() const { return cube_.net(); }
+    GridCell current() const { return cube_.current(); }
     const MoveLog& log() const { return log_; }
-    const Palette& palette() const { return palette_; }
-    // The game in progress: it begins at the start, at setNet and resetNet,
-    // at the end of a scramble or an open, and at a challenge; it counts
-    // every ring move.
+    const FaceColorTable& faceColors() const { return palette_.colors(); }
+    // The game in progress: it begins at the start, at "Reset cube", at the
+    // end of a scramble or an open, and at a challenge; it counts every ring
+    // move.
     const Game& game() const { return game_; }
 
-    // --- The cube -----------------------------------------------------------
-    const Net& net() const { return cube_.net(); }
-    CellCode cell(int row, int col) const { return cube_.cell(row, col); }
-    GridCell current() const { return cube_.current(); }
-    // Throw the grid's range error outside 0..7 / 0..5, leaving that
-    // coordinate unchanged.
-    void setCurrentRow(long long row);
-    void setCurrentCol(long long col);
-    // Row first, then column.
+    // --- The current cell ------------------------------------------------------
+    // Row first, then column; each throws the grid's range error outside
+    // 0..7 / 0..5, leaving that coordinate (and the column, when the row
+    // fails) unchanged.
     void setCurrent(GridCell cell);
-    // Copies DefaultNet into the net.
-    void resetNet();
-    // For tests and tools: replace the whole net.
-    void setNet(const Net& net);
-    // The ring move alone, no guard and no log; each ring step is announced.
-    void applyRingMove(MoveDirection d);
+    // Sets the current cell to column v, row v: row first for left/right,
+    // column first for up/down. Throws the grid's range error.
+    void placeEntry(const ParsedEntry& entry);
 
     // --- Face colours -----------------------------------------------------------
-    const FaceColorTable& faceColors() const { return palette_.colors(); }
     // Throws "Range check error" outside 0..6.
     void setFaceColor(int index, ColorValue value);
-    void setFaceColors(const FaceColorTable& colors);
     void resetFaceColors();
 
     // --- Cube commands ------------------------------------------------------------
@@ -112,20 +107,8 @@ public:
     void resetCube();
 
     // --- Move log -----------------------------------------------------------------
-    const std::string& logCell(int row, int col) const { return log_.cell(row, col); }
-    bool hasEntry(int row) const { return log_.hasEntry(row); }
-    int lastEntryRow() const { return log_.lastEntryRow(); }
-    ParsedEntry parseEntry(int row) const { return log_.parse(row); }
-    // Precondition: 0 <= row < 50, 0 <= col < 3.
-    void setLogCell(int row, int col, std::string text);
-    // Writes (coordinate + 1, direction) into the first empty row; nothing
-    // when all 49 rows are filled.
-    void logMove(int coordinate, MoveDirection d);
     // Empties all 50 x 3 cells.
     void clearMoveLog();
-    // Sets the current cell to column v, row v: row first for left/right,
-    // column first for up/down. Throws the grid's range error.
-    void placeEntry(const ParsedEntry& entry);
     // Undoes the last entry (nothing on an empty log). An entry that cannot
     // be placed throws and stays in the log.
     void undoLast();
@@ -137,10 +120,6 @@ public:
     // the list is empty. Every command that moves the cube or replaces the
     // log empties the list.
     void redo();
-    bool canRedo() const { return !redo_.empty(); }
-    // Applies every entry in order to the present net; "No data found" when
-    // row 1 is empty. Stops with the range error at an entry it cannot place.
-    Message replayMoveLog();
 
     // --- Challenges -------------------------------------------------------------------
     // Empties the log and brings the net to where `setup` takes the start
@@ -155,7 +134,6 @@ public:
     // On a change of the edit's text: n := integer value (0 when not a
     // number); for n > 0, reset the cube and perform n groups.
     void scrambleFromText(std::string_view text, RandomSource& random);
-    void scramble(int groups, RandomSource& random);
 
     // --- Files ------------------------------------------------------------------------
     // "No data to save" or, after writing, "File(Zelvo data) was saved";
@@ -168,16 +146,41 @@ public:
     // replays it. A replay that stops at an entry it cannot place keeps the
     // entries up to that one and drops the later ones, never applied.
     Message openMoveData(const std::filesystem::path& path);
-    Message loadMoveDataText(std::string_view text);
     // "File(Zelvo style) was saved".
     Message saveStyle(const std::filesystem::path& path) const;
     // "Invalid file" (nothing changed) or nothing when the colours were
     // loaded. Throws the open error, "List index out of bounds (0|1)" or, for
     // more than seven values, "Range check error"; nothing changes then.
     Message openStyle(const std::filesystem::path& path);
-    Message loadStyleText(std::string_view text);
 
 private:
+    // The tests reach the commands below through SessionTestAccess
+    // (tests/common/sessionaccess.h); nothing in the program uses them.
+    friend class SessionTestAccess;
+
+    // Copies DefaultNet into the net; a new game begins.
+    void resetNet();
+    // Replaces the whole net; a new game begins.
+    void setNet(const Net& net);
+    // The ring move alone, no guard and no log; each ring step is announced.
+    void applyRingMove(MoveDirection d);
+    void setFaceColors(const FaceColorTable& colors);
+    // Precondition: 0 <= row < 50.
+    void setLogCell(int row, LogColumn column, std::string text);
+    // Applies every entry in order to the present net; "No data found" when
+    // row 1 is empty. Stops with the range error at an entry it cannot place.
+    Message replayMoveLog();
+    // openMoveData and openStyle on a text already read.
+    Message loadMoveDataText(std::string_view text);
+    Message loadStyleText(std::string_view text);
+
+    void setCurrentRow(long long row);
+    void setCurrentCol(long long col);
+    // Writes (coordinate + 1, direction) into the first empty row; nothing
+    // when all 49 rows are filled.
+    void logMove(int coordinate, MoveDirection d);
+    void scramble(int groups, RandomSource& random);
+
     template <typename F>
     void notify(F&& f) {
         for (SessionObserver* o : observers_) f(*o);

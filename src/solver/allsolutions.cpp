@@ -33,12 +33,12 @@ Stickers evenStickersOf(const Net& net, const Coordinates& coords) {
     Stickers pos{};
     for (int row = 0; row < kNetRows; ++row) {
         for (int col = 0; col < kNetCols; ++col) {
-            const int cell = coords.cellIndex(row, col);
+            const int cell = coords.cellIndex({col, row});
             if (cell < 0) continue;
             const CellCode code = net[sz(row)][sz(col)];
             for (int r = 0; r < kNetRows; ++r) {
                 for (int c = 0; c < kNetCols; ++c) {
-                    const int home = coords.cellIndex(r, c);
+                    const int home = coords.cellIndex({c, r});
                     if (home >= 0 && DefaultNet[sz(r)][sz(c)] == code) pos[sz(home)] = static_cast<std::uint8_t>(cell);
                 }
             }

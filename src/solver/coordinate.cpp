@@ -48,7 +48,7 @@ Coordinates::Coordinates() {
     int n = 0;
     for (int row = 0; row < kNetRows; ++row) {
         for (int col = 0; col < kNetCols; ++col) {
-            if (isNetCell(row, col) && (row + col) % 2 == 0) cells_[sz(n++)] = {row, col};
+            if (isNetCell({col, row}) && (row + col) % 2 == 0) cells_[sz(n++)] = {col, row};
         }
     }
     if (n != kCellCount) throw std::logic_error("solver: unexpected cross layout");
@@ -64,9 +64,8 @@ Coordinates::Coordinates() {
         const int steps = ringStepsOf(m % 2 == 0 ? MoveDirection::Left : MoveDirection::Right);
         for (int s = 0; s < steps; ++s) ringStep(net, snapshot, *rings[sz(ringOfMove(m))]);
         for (int to = 0; to < kCellCount; ++to) {
-            const auto [row, col] = cells_[sz(to)];
-            const CellCode from = net[sz(row)][sz(col)];
-            const int fromCell = cellIndex(from / kNetCols, from % kNetCols);
+            const CellCode from = codeAt(net, cells_[sz(to)]);
+            const int fromCell = cellIndex({from % kNetCols, from / kNetCols});
             if (fromCell < 0) throw std::logic_error("solver: a ring move mixes the classes");
             dst_[sz(m)][sz(fromCell)] = static_cast<std::uint8_t>(to);
         }
@@ -93,9 +92,9 @@ Coordinates::Coordinates() {
     buildCrossingClasses();
 }
 
-int Coordinates::cellIndex(int row, int col) const {
+int Coordinates::cellIndex(GridCell cell) const {
     for (int i = 0; i < kCellCount; ++i) {
-        if (cells_[sz(i)].first == row && cells_[sz(i)].second == col) return i;
+        if (cells_[sz(i)] == cell) return i;
     }
     return -1;
 }

@@ -46,7 +46,7 @@ public:
 
     // Index of an even cell of the cross (row-major order), -1 for any other
     // grid cell.
-    int cellIndex(int row, int col) const;
+    int cellIndex(GridCell cell) const;
 
     // out = in after move m (out must not alias in).
     void applyMove(const Stickers& in, int move, Stickers& out) const;
@@ -81,7 +81,7 @@ private:
     Stickers crossingPositions(std::uint32_t raw) const;
     std::uint32_t conjugateCrossing(const Stickers& pos, const Symmetry& sym) const;
 
-    std::array<std::pair<int, int>, kCellCount> cells_{};
+    std::array<GridCell, kCellCount> cells_{};
     std::array<std::array<std::uint8_t, kCellCount>, kMoveCount> dst_{};  // cell -> cell
     std::vector<Symmetry> symmetries_;
     std::array<std::uint8_t, kCrossingCount> crossing_{};  // crossing stickers

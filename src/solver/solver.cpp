@@ -40,14 +40,14 @@ std::optional<Stickers> evenStickers(const Net& net, const Coordinates& coords) 
     for (int row = 0; row < kNetRows; ++row) {
         for (int col = 0; col < kNetCols; ++col) {
             const CellCode code = net[sz(row)][sz(col)];
-            if (!isNetCell(row, col)) {
+            if (!isNetCell({col, row})) {
                 if (code != 0) return std::nullopt;
                 continue;
             }
             int home = -1;
             for (int r = 0; r < kNetRows && home < 0; ++r) {
                 for (int c = 0; c < kNetCols; ++c) {
-                    if (isNetCell(r, c) && DefaultNet[sz(r)][sz(c)] == code) {
+                    if (isNetCell({c, r}) && DefaultNet[sz(r)][sz(c)] == code) {
                         home = r * kNetCols + c;
                         break;
                     }
@@ -55,8 +55,8 @@ std::optional<Stickers> evenStickers(const Net& net, const Coordinates& coords) 
             }
             if (home < 0 || seen[sz(home)]) return std::nullopt;
             seen[sz(home)] = true;
-            const int cell = coords.cellIndex(row, col);
-            const int sticker = coords.cellIndex(home / kNetCols, home % kNetCols);
+            const int cell = coords.cellIndex({col, row});
+            const int sticker = coords.cellIndex({home % kNetCols, home / kNetCols});
             if ((cell < 0) != (sticker < 0)) return std::nullopt;
             if (cell >= 0) pos[sz(sticker)] = static_cast<std::uint8_t>(cell);
         }

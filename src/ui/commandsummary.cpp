@@ -7,7 +7,8 @@ namespace zelvo::ui {
 namespace {
 
 QString entryText(const MoveLog& log, int row) {
-    return QString::fromStdString(log.cell(row, 1)) + QLatin1Char(' ') + QString::fromStdString(log.cell(row, 2));
+    return QString::fromStdString(log.cell(row, LogColumn::Index)) + QLatin1Char(' ') +
+           QString::fromStdString(log.cell(row, LogColumn::Direction));
 }
 
 }  // namespace
@@ -55,8 +56,7 @@ CommandChanges CommandSummary::compare(const Net& netBefore, const MoveLog& logB
     CommandChanges changes;
     for (int row = 0; row < kNetRows; ++row)
         for (int col = 0; col < kNetCols; ++col)
-            if (isNetCell(row, col) && netBefore[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] !=
-                                           netAfter[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)])
+            if (const GridCell cell{col, row}; isNetCell(cell) && codeAt(netBefore, cell) != codeAt(netAfter, cell))
                 ++changes.cellsChanged;
     for (int row = 1; row <= kLogCapacity; ++row) {
         if (logBefore.row(row) == logAfter.row(row)) continue;

@@ -63,7 +63,7 @@ void CubePicture::followColors(const ColorChange& change) {
 void CubePicture::paintSticker(GridCell cell, ColorValue color, int n, bool showNumbers) {
     const std::uint32_t rgb = rgbFromColorValue(color);
     if (rgb == 0xFFFFFF || picture_.isNull()) return;
-    if (cell.row < 0 || cell.row >= kNetRows || cell.col < 0 || cell.col >= kNetCols) return;
+    if (!isInGrid(cell)) return;
     const Painted now{true, rgb, showNumbers ? n : 0};
     const auto i = static_cast<std::size_t>(cell.row * kNetCols + cell.col);
     if (painted_[i] == now) return;

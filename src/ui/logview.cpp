@@ -105,9 +105,9 @@ QVariant LogModel::data(const QModelIndex& index, int role) const {
     // and the direction cells ("Entry 2. 4. DN."), or an empty row as
     // "Entry 3: empty".
     if (role == Qt::AccessibleTextRole && index.column() == 0)
-        return session_.hasEntry(row) ? tr("Entry %1").arg(row) : tr("Entry %1: empty").arg(row);
+        return session_.log().hasEntry(row) ? tr("Entry %1").arg(row) : tr("Entry %1: empty").arg(row);
     if (role != Qt::DisplayRole) return {};
-    return QString::fromStdString(session_.logCell(row, index.column()));
+    return QString::fromStdString(session_.log().row(row)[static_cast<std::size_t>(index.column())]);
 }
 
 QVariant LogModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -118,7 +118,7 @@ QVariant LogModel::headerData(int section, Qt::Orientation orientation, int role
                                                        QT_TR_NOOP("Direction")};
     if (role == Qt::AccessibleTextRole) return tr(kColumnNames[section]);
     if (role != Qt::DisplayRole) return {};
-    return QString::fromStdString(session_.logCell(0, section));
+    return QString::fromStdString(session_.log().row(0)[static_cast<std::size_t>(section)]);
 }
 
 Qt::ItemFlags LogModel::flags(const QModelIndex& index) const {

@@ -235,10 +235,10 @@ QString colorName(ColorValue value) {
 
 QString cellAccessibleName(const Session& session, GridCell cell, bool showNumbers) {
     QString name;
-    if (!isNetCell(cell.row, cell.col)) {
+    if (!isNetCell(cell)) {
         name = QCoreApplication::translate("zelvo::ui::NetView", "outside the net");
     } else {
-        const CellCode code = session.cell(cell.row, cell.col);
+        const CellCode code = codeAt(session.net(), cell);
         name = colorName(session.faceColors()[static_cast<std::size_t>(colorIndexOf(code))]);
         if (const int n = stickerNumberOf(code); showNumbers && n != 0) name += QLatin1Char(' ') + QString::number(n);
     }

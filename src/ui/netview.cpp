@@ -176,7 +176,7 @@ void NetView::cellsChanged() {
 void NetView::rememberShownCells() {
     for (int row = 0; row < kNetRows; ++row)
         for (int col = 0; col < kNetCols; ++col)
-            shownCells_[static_cast<std::size_t>(row * kNetCols + col)] = session_.cell(row, col);
+            shownCells_[static_cast<std::size_t>(row * kNetCols + col)] = codeAt(session_.net(), {col, row});
 }
 
 // Only the cells whose sticker changed are painted again (a shift moves
@@ -188,7 +188,7 @@ void NetView::netChanged() {
     for (int row = 0; row < kNetRows; ++row) {
         for (int col = 0; col < kNetCols; ++col) {
             CellCode& shown = shownCells_[static_cast<std::size_t>(row * kNetCols + col)];
-            const CellCode now = session_.cell(row, col);
+            const CellCode now = codeAt(session_.net(), {col, row});
             if (now == shown) continue;
             shown = now;
             // The cell's device pixels and the line pixels around them.
@@ -276,7 +276,7 @@ void NetView::paintEvent(QPaintEvent* event) {
 
 // Called with the painter in device pixels.
 void NetView::paintCell(QPainter& painter, GridCell cell, const Look& lk) {
-    const CellCode code = session_.cell(cell.row, cell.col);
+    const CellCode code = codeAt(session_.net(), cell);
     const int face = colorIndexOf(code);
     const ColorValue colorValue = session_.faceColors()[static_cast<std::size_t>(face)];
     const int n = stickerNumberOf(code);
@@ -307,7 +307,7 @@ void NetView::paintCell(QPainter& painter, GridCell cell, const Look& lk) {
 }
 
 void NetView::announceSticker(GridCell cell) {
-    const CellCode code = session_.cell(cell.row, cell.col);
+    const CellCode code = codeAt(session_.net(), cell);
     const ColorValue colorValue = session_.faceColors()[static_cast<std::size_t>(colorIndexOf(code))];
     emit stickerPainted(cell, colorValue, stickerNumberOf(code), showNumbers_);
 }

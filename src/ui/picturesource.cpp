@@ -39,12 +39,12 @@ CubeLines cubeLineImage(qreal ratio) {
 }
 
 QPoint CubeLines::seedPixel(zelvo::GridCell cell) const {
-    const zelvo::SeedPoint seed = cubegen::seedPointAt(ratio(), cell.row, cell.col);
+    const zelvo::SeedPoint seed = cubegen::seedPointAt(ratio(), cell);
     return {seed.x, seed.y};
 }
 
 QRectF CubeLines::numberBox(zelvo::GridCell cell) const {
-    if (!zelvo::hasSeedPoint(cell.row, cell.col)) return {};
+    if (!zelvo::hasSeedPoint(cell)) return {};
     const qreal r = ratio();
     return {QPointF(seedPixel(cell)) / r, QSizeF(numberBoxPixels, numberBoxPixels) / r};
 }

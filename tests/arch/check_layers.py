@@ -27,7 +27,7 @@ ALLOWED = {
     "files": {"history", "model"},
     "solver": {"model"},
     "session": {"files", "history", "solver", "model"},
-    "picture": set(),
+    "picture": {"model"},
     "ui": {"model", "history", "files", "solver", "session", "picture"},
     "main": {"ui"},
 }

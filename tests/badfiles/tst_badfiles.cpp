@@ -21,6 +21,8 @@
 #include "filesizelimit.h"
 #include "session/session.h"
 #include "scriptedprompts.h"
+#include "testfiles.h"
+#include "testnets.h"
 #include "windowfixture.h"
 #include "ui/widgets.h"
 
@@ -28,6 +30,9 @@ using zelvo::FaceColorTable;
 using zelvo::GridCell;
 using zelvo::MoveDirection;
 using zelvo::Net;
+using testfiles::raw;
+using testfiles::readBytes;
+using testfiles::writeBytes;
 
 namespace {
 
@@ -37,21 +42,6 @@ const QByteArray kUserStyle("z\r\n101010 202020 303030 404040 505050 606060 7070
 // The moves made before each row: column 3 up, then row 2 left.
 const QByteArrayList kUserLog{"4|UP", "3|LT"};
 constexpr GridCell kUserCell{4, 6};
-
-template <std::size_t N>
-QByteArray raw(const char (&text)[N]) {
-    return QByteArray(text, qsizetype(N - 1));
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
 
 MoveDirection directionOf(const QString& text) {
     if (text == QLatin1String("LT")) return MoveDirection::Left;
@@ -73,27 +63,6 @@ Net netAfterMoves(const QStringList& moves) {
 }
 
 QList<uint> colorList(const FaceColorTable& colors) { return QList<uint>(colors.begin(), colors.end()); }
-
-// `net` after one step of row ring 2 to the left, as a table worked out by
-// hand: each cell of the ring takes the sticker of the cell whose code in
-// DefaultNet it shows in kRow2LeftOfDefault.
-Net rowTwoLeftOf(const Net& net) {
-    static const char* const kRow2LeftOfDefault[8] = {"0 0 11 21 0 0",     "0 0 31 41 0 0",     "13 23 14 24 46 36",
-                                                      "32 42 33 43 34 44", "0 0 15 25 0 0",     "0 0 35 45 0 0",
-                                                      "0 0 16 26 0 0",     "0 0 22 12 0 0"};
-    Net out = net;
-    for (std::size_t r = 0; r < 8; ++r) {
-        const QStringList codes = QString::fromLatin1(kRow2LeftOfDefault[r]).split(QLatin1Char(' '));
-        for (std::size_t c = 0; c < 6; ++c) {
-            const int code = codes[static_cast<qsizetype>(c)].toInt();
-            if (code == 0) continue;
-            for (std::size_t sr = 0; sr < 8; ++sr)
-                for (std::size_t sc = 0; sc < 6; ++sc)
-                    if (zelvo::DefaultNet[sr][sc] == code) out[r][c] = net[sr][sc];
-        }
-    }
-    return out;
-}
 
 QList<uint> userColorsWith(std::initializer_list<std::pair<int, uint>> changes) {
     QList<uint> colors = colorList(kUserColors);
@@ -155,8 +124,9 @@ private:
     void clickCell(GridCell cell) { WindowFixture::clickCell(cell.col, cell.row); }
     QByteArrayList logRows() const {
         QByteArrayList rows;
-        for (int r = 1; r <= zelvo::kLogCapacity && w->session().hasEntry(r); ++r)
-            rows << QByteArray::fromStdString(w->session().logCell(r, 1) + "|" + w->session().logCell(r, 2));
+        for (int r = 1; r <= zelvo::kLogCapacity && w->session().log().hasEntry(r); ++r)
+            rows << QByteArray::fromStdString(w->session().log().cell(r, zelvo::LogColumn::Index) + "|" +
+                                              w->session().log().cell(r, zelvo::LogColumn::Direction));
         return rows;
     }
     // A path in the temporary folder prepared as `where` says: "file" holds
@@ -179,7 +149,7 @@ void TestBadFiles::init() {
     click("lbshleft");
     clickCell(kUserCell);
     const QString style = dir->filePath(QStringLiteral("user.ZEL"));
-    QVERIFY(writeFile(style, kUserStyle));
+    QVERIFY(writeBytes(style, kUserStyle));
     prompts->openAnswers << style;
     trigger("mnuOpenZelvoStyle");
 
@@ -197,7 +167,7 @@ void TestBadFiles::cleanup() {
 QString TestBadFiles::preparedPath(const QString& where, const QByteArray& content) {
     if (where == QLatin1String("noFolder")) return dir->filePath(QStringLiteral("no such folder/game.ZEL"));
     const QString path = dir->filePath(QStringLiteral("game.ZEL"));
-    if (where == QLatin1String("file") && !writeFile(path, content)) qWarning("cannot write %s", qPrintable(path));
+    if (where == QLatin1String("file")) testfiles::writtenFile(path, content);
     if (where == QLatin1String("folder") && !QDir().mkpath(path)) qWarning("cannot make %s", qPrintable(path));
     return path;
 }
@@ -319,7 +289,7 @@ void TestBadFiles::openMoveData() {
     const QStringList errors = prompts->errors;
     clickCell({2, 2});
     click("lbshleft");
-    QVERIFY(w->session().net() == rowTwoLeftOf(before));
+    QVERIFY(w->session().net() == testnets::movedLike(before, testnets::kRow2Left));
     QVERIFY(w->session().net() != before);
     QCOMPARE(logRows(), logAfter);
     QCOMPARE(framedCells(), (QList<GridCell>{GridCell{2, 2}}));
@@ -463,7 +433,7 @@ void TestBadFiles::save() {
     if (file.isNull())
         QVERIFY(!QFileInfo(path).isFile());
     else
-        QCOMPARE(readFile(path), file);
+        QCOMPARE(readBytes(path), file);
     // No temporary file is left behind, whatever happened.
     QStringList after = QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     after.removeAll(QStringLiteral("game.ZEL"));
@@ -484,7 +454,7 @@ void TestBadFiles::save() {
 void TestBadFiles::styleRoundTrip() {
     const QString first = dir->filePath(QStringLiteral("first.ZEL"));
     const QString second = dir->filePath(QStringLiteral("second.ZEL"));
-    QVERIFY(writeFile(first, QByteArray("z\r\n0A0B0C 1 22 333 4444 55555 ZZZZZZ\r\n")));
+    QVERIFY(writeBytes(first, QByteArray("z\r\n0A0B0C 1 22 333 4444 55555 ZZZZZZ\r\n")));
     prompts->openAnswers << first << second;
     prompts->saveAnswers << second;
 
@@ -492,7 +462,7 @@ void TestBadFiles::styleRoundTrip() {
     QCOMPARE(colorList(w->session().faceColors()),
              (QList<uint>{0x0A0B0C, 0x1, 0x22, 0x333, 0x4444, 0x55555, 0x2555553}));
     trigger("mnuSaveZelvoStyle");
-    QCOMPARE(readFile(second), QByteArray("z\r\n0A0B0C 000001 000022 000333 004444 055555 2555553 \r\n"));
+    QCOMPARE(readBytes(second), QByteArray("z\r\n0A0B0C 000001 000022 000333 004444 055555 2555553 \r\n"));
     w->session().resetFaceColors();
     trigger("mnuOpenZelvoStyle");
     QCOMPARE(prompts->errors, QStringList());

@@ -7,11 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <random>
-#include <sstream>
 
 #include "coretest.h"
 #include "hardest_nets.h"
@@ -20,7 +18,9 @@
 #include "session/game.h"
 #include "session/session.h"
 #include "session/solvecommands.h"
+#include "sessionaccess.h"
 #include "solver/sampler.h"
+#include "testfiles.h"
 
 using namespace zelvo;
 using reference::applyMoves;
@@ -61,13 +61,6 @@ std::vector<bool> fairBits(unsigned seed) {
     std::vector<bool> bits(200000);
     for (auto&& b : bits) b = (engine() >> 31) != 0;
     return bits;
-}
-
-std::string fileText(const QString& path) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 int lineCount(const std::string& text) {
@@ -192,18 +185,18 @@ void TestGame::countAndVerdict_data() {
     QTest::newRow("undo that places but moves nothing") << Script([&](Session& s) {
         closer(s);
         // Index 1: column 0, row 0, on no ring.
-        s.setLogCell(2, 0, "2");
-        s.setLogCell(2, 1, "1");
-        s.setLogCell(2, 2, "LT");
+        testsession::setLogCell(s, 2, LogColumn::Number, "2");
+        testsession::setLogCell(s, 2, LogColumn::Index, "1");
+        testsession::setLogCell(s, 2, LogColumn::Direction, "LT");
     }) << Script([](Session& s) {
         s.undoLast();
         QCOMPARE(coretest::cellText(s.current()), coretest::cellText({0, 0}));
-        QCOMPARE(s.lastEntryRow(), 1);
+        QCOMPARE(s.log().lastEntryRow(), 1);
     }) << 1 << Verdict::Closer;
     QTest::newRow("moves past 49 entries") << Script(none) << Script([&](Session& s) {
         // Closer, back, closer, back... 51 moves: the last one closer.
         for (int i = 0; i < 51; ++i) shiftMove(s, {4, i % 2 == 0 ? MoveDirection::Up : MoveDirection::Down});
-        QCOMPARE(s.lastEntryRow(), kLogCapacity);
+        QCOMPARE(s.log().lastEntryRow(), kLogCapacity);
     }) << 51 << Verdict::Closer;
     QTest::newRow("undo all of 49 entries after 55 moves") << Script([&](Session& s) {
         for (int i = 0; i < 55; ++i) shiftMove(s, {4, i % 2 == 0 ? MoveDirection::Up : MoveDirection::Down});
@@ -229,7 +222,7 @@ void TestGame::countAndVerdict() {
     QCOMPARE(s.game().distance().value_or(-1), searchDistance(s.net()));
     QCOMPARE(s.game().shortest().value_or(-1), 3);
     // A command that moves nothing leaves the count where it was.
-    if (s.net() == netBefore && moves == 0) QCOMPARE(s.lastEntryRow(), 0);
+    if (s.net() == netBefore && moves == 0) QCOMPARE(s.log().lastEntryRow(), 0);
 }
 
 void TestGame::gameBegins_data() {
@@ -241,17 +234,17 @@ void TestGame::gameBegins_data() {
     QTest::newRow("scramble") << Script([](Session& s) {
         ScriptedRandom random({true, true, false});
         s.scrambleFromText("3", random);
-        QCOMPARE(s.lastEntryRow(), 5);
+        QCOMPARE(s.log().lastEntryRow(), 5);
     }) << false;
     QTest::newRow("open move data") << Script([](Session& s) {
-        QVERIFY(!s.loadMoveDataText("2X2 1\r\n4 LT\r\n3 UP\r\n"));
+        QVERIFY(!testsession::loadMoveDataText(s, "2X2 1\r\n4 LT\r\n3 UP\r\n"));
     }) << false;
     QTest::newRow("open move data stopping at a bad entry") << Script([](Session& s) {
-        QCOMPARE(coretest::zelvoErrorOf([&] { s.loadMoveDataText("2X2 1\r\n4 LT\r\n9 UP\r\n"); }),
+        QCOMPARE(coretest::zelvoErrorOf([&] { testsession::loadMoveDataText(s, "2X2 1\r\n4 LT\r\n9 UP\r\n"); }),
                  QStringLiteral("Grid index out of range"));
     }) << false;
     QTest::newRow("open move data, header alone") << Script([](Session& s) {
-        QVERIFY(s.loadMoveDataText("2X2 1\r\n"));
+        QVERIFY(testsession::loadMoveDataText(s, "2X2 1\r\n"));
     }) << true;
     QTest::newRow("challenge") << Script([](Session& s) { s.startChallenge(movesOf(kThreeMoves)); }) << false;
 }
@@ -308,7 +301,7 @@ void TestGame::distanceMatchesSearch() {
     QVERIFY(distance >= 0);
     if (QByteArray(QTest::currentDataTag()).startsWith("18 moves")) QCOMPARE(distance, kFarthest);
     Session s;
-    s.setNet(net);
+    testsession::setNet(s, net);
     QCOMPARE(s.game().distance().value_or(-1), distance);
     QCOMPARE(s.game().shortest().value_or(-1), distance);
     const QString helpful = movesText(s.game().helpfulMoves());
@@ -335,7 +328,7 @@ void TestGame::challengeAtEveryDistance() {
     ScriptedRandom random(fairBits(20261215u + static_cast<unsigned>(distance)));
     randomPositionAtDistance(s, distance, random);
     QCOMPARE(random.reseeds, 1);
-    QCOMPARE(s.lastEntryRow(), 0);
+    QCOMPARE(s.log().lastEntryRow(), 0);
     QCOMPARE(coretest::cellText(s.current()), coretest::cellText({5, 1}));
     QCOMPARE(searchDistance(s.net()), distance);
     QVERIFY(s.game().inChallenge());
@@ -343,7 +336,7 @@ void TestGame::challengeAtEveryDistance() {
     QVERIFY(applyMoves(DefaultNet, s.game().challengeSetup()) == s.net());
     QCOMPARE(s.game().moves(), 0);
     QCOMPARE(s.game().shortest().value_or(-1), distance);
-    QVERIFY(!s.canRedo());
+    QVERIFY(!testsession::canRedo(s));
 }
 
 void TestGame::challengeEnds_data() {
@@ -354,21 +347,22 @@ void TestGame::challengeEnds_data() {
         ScriptedRandom random({false});
         s.scrambleFromText("1", random);
     }) << false;
-    QTest::newRow("open move data") << Script([](Session& s) { s.loadMoveDataText("2X2 1\r\n4 LT\r\n"); }) << false;
+    QTest::newRow("open move data")
+        << Script([](Session& s) { testsession::loadMoveDataText(s, "2X2 1\r\n4 LT\r\n"); }) << false;
     QTest::newRow("another challenge") << Script([](Session& s) { s.startChallenge(movesOf("3 LT")); }) << true;
     QTest::newRow("open of a style file, refused") << Script([](Session& s) {
-        QCOMPARE(QString::fromStdString(s.loadMoveDataText("z\r\nFFFFFF\r\n").value_or("")),
+        QCOMPARE(QString::fromStdString(testsession::loadMoveDataText(s, "z\r\nFFFFFF\r\n").value_or("")),
                  QStringLiteral("Invalid file"));
     }) << true;
     QTest::newRow("open of a missing file, refused") << Script([](Session& s) {
         QVERIFY(!coretest::zelvoErrorOf([&] { s.openMoveData("/nonexistent/zelvo/game.ZEL"); }).isEmpty());
     }) << true;
     QTest::newRow("open of an empty text, refused") << Script([](Session& s) {
-        QVERIFY(!coretest::zelvoErrorOf([&] { s.loadMoveDataText(""); }).isEmpty());
+        QVERIFY(!coretest::zelvoErrorOf([&] { testsession::loadMoveDataText(s, ""); }).isEmpty());
     }) << true;
     QTest::newRow("clear") << Script([](Session& s) { s.clearMoveLog(); }) << true;
     QTest::newRow("face colour") << Script([](Session& s) { s.setFaceColor(2, 0x123456); }) << true;
-    QTest::newRow("style") << Script([](Session& s) { s.loadStyleText("z\r\n1 2 3 4 5 6\r\n"); }) << true;
+    QTest::newRow("style") << Script([](Session& s) { testsession::loadStyleText(s, "z\r\n1 2 3 4 5 6\r\n"); }) << true;
     QTest::newRow("shifts, undo, redo") << Script([](Session& s) {
         shiftMove(s, {3, MoveDirection::Down});
         s.undoLast();
@@ -419,7 +413,7 @@ void TestGame::undoAllReturnsToTheChallenge() {
         expected.push_back(reference::inverseMove(made[static_cast<std::size_t>(i)]));
     QVERIFY2(applyMoves(challenge, expected) == s.net(), qPrintable(coretest::netText(s.net())));
     QCOMPARE(s.game().moves(), moves + std::min(moves, kLogCapacity));
-    QCOMPARE(s.lastEntryRow(), 0);
+    QCOMPARE(s.log().lastEntryRow(), 0);
     QVERIFY(s.game().inChallenge());
     if (moves <= kLogCapacity) QVERIFY(s.net() == challenge);
 }
@@ -455,14 +449,15 @@ void TestGame::savedChallengeReplays() {
     const QString path = dir.filePath(QStringLiteral("challenge.ZEL"));
     QCOMPARE(QString::fromStdString(s.saveMoveData(path.toStdString()).value_or("")),
              QStringLiteral("File(Zelvo data) was saved"));
-    const std::string text = fileText(path);
+    const std::string text = testfiles::readBytes(path).toStdString();
     QVERIFY(text.starts_with("2X2 1\r\n"));
     if (lines >= 0) {
         QCOMPARE(lineCount(text), lines);
         // The set-up moves, then the log's entries.
         std::string expected = "2X2 1\r\n";
         for (const SolverMove& m : s.game().challengeSetup()) expected += formatSolution({m}) + "\r\n";
-        for (int r = 1; r <= s.lastEntryRow(); ++r) expected += s.logCell(r, 1) + " " + s.logCell(r, 2) + "\r\n";
+        for (int r = 1; r <= s.log().lastEntryRow(); ++r)
+            expected += s.log().cell(r, LogColumn::Index) + " " + s.log().cell(r, LogColumn::Direction) + "\r\n";
         QCOMPARE(QString::fromStdString(text), QString::fromStdString(expected));
     } else {
         QVERIFY(lineCount(text) - 1 <= kFarthest);
@@ -492,7 +487,7 @@ void TestGame::saveOutsideChallengesIsUnchanged() {
     shiftMove(s, {4, MoveDirection::Left});
     shiftMove(s, {3, MoveDirection::Down});
     QVERIFY(s.saveMoveData(path.toStdString()));
-    QCOMPARE(QString::fromStdString(fileText(path)), QStringLiteral("2X2 1\r\n4 LT\r\n3 DN\r\n"));
+    QCOMPARE(testfiles::readBytes(path), QByteArray("2X2 1\r\n4 LT\r\n3 DN\r\n"));
 }
 
 // --- Solved --------------------------------------------------------------------------
@@ -533,7 +528,7 @@ void TestGame::solvedLine_data() {
         shiftMove(s, {3, MoveDirection::Up});
     }) << false << 4 << 3;
     QTest::newRow("undo all back to the start of an opened game") << Script([](Session& s) {
-        s.loadMoveDataText("2X2 1\r\n4 LT\r\n3 UP\r\n");
+        testsession::loadMoveDataText(s, "2X2 1\r\n4 LT\r\n3 UP\r\n");
         s.undoAll();
     }) << true << 2 << 2;
     QTest::newRow("game began solved, move and back") << Script([](Session& s) {

@@ -8,12 +8,14 @@
 #include <QStringList>
 #include <QtTest>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "model/error.h"
 #include "scriptedrandom.h"
 #include "session/session.h"
+#include "testnets.h"
 
 Q_DECLARE_METATYPE(zelvo::Net)
 Q_DECLARE_METATYPE(zelvo::MoveDirection)
@@ -32,22 +34,6 @@ inline QString netText(const zelvo::Net& net) {
     return rows.join(QLatin1Char('\n'));
 }
 
-// A net written as eight lines of six numbers.
-inline zelvo::Net netFromRows(const std::vector<const char*>& rows) {
-    zelvo::Net net{};
-    if (rows.size() != static_cast<std::size_t>(zelvo::kNetRows)) {
-        qWarning("netFromRows: expected 8 rows");
-        return net;
-    }
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        const QStringList cells = QString::fromLatin1(rows[r]).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (cells.size() != zelvo::kNetCols) qWarning("netFromRows: row %d has %d cells", int(r), int(cells.size()));
-        for (int c = 0; c < zelvo::kNetCols && c < cells.size(); ++c)
-            net[r][static_cast<std::size_t>(c)] = cells[c].toInt();
-    }
-    return net;
-}
-
 // A net whose 48 cells all differ, so any misplaced cell shows.
 inline zelvo::Net distinctNet() {
     zelvo::Net net{};
@@ -57,21 +43,24 @@ inline zelvo::Net distinctNet() {
     return net;
 }
 
-// The filled log rows as "number index direction" texts, row 1 first; stops
-// at the last filled row, so a gap shows as an entry "| |".
+// A log row's three texts as "number|index|direction".
+inline QString logRowText(const zelvo::MoveLog& log, int row) {
+    const zelvo::MoveLog::Row& cells = log.row(row);
+    return QString::fromStdString(cells[0] + "|" + cells[1] + "|" + cells[2]);
+}
+
+// The filled log rows as "number|index|direction" texts, row 1 first; stops
+// at the last filled row, so a gap shows as an entry "||".
 inline QStringList logEntries(const zelvo::Session& model) {
     QStringList entries;
-    for (int r = 1; r <= model.lastEntryRow(); ++r)
-        entries << QString::fromStdString(model.logCell(r, 0) + "|" + model.logCell(r, 1) + "|" +
-                                          model.logCell(r, 2));
+    for (int r = 1; r <= model.log().lastEntryRow(); ++r) entries << logRowText(model.log(), r);
     return entries;
 }
 
 // Every cell of the log, row 0 included, as one text (for "nothing changed").
 inline QString logDump(const zelvo::Session& model) {
     QStringList rows;
-    for (int r = 0; r < zelvo::kLogRows; ++r)
-        rows << QString::fromStdString(model.logCell(r, 0) + "|" + model.logCell(r, 1) + "|" + model.logCell(r, 2));
+    for (int r = 0; r < zelvo::kLogRows; ++r) rows << logRowText(model.log(), r);
     return rows.join(QLatin1Char('\n'));
 }
 
@@ -98,29 +87,91 @@ public:
     int colorChanges = 0;
 };
 
-// What a view that repaints on the session's notices can see: each kind of
-// change, in order, a run of the same notice told once ("net" for the three
-// steps of a right shift), as "net", "cell", "rows 2-3", "log reset",
-// "colours: face 4", "colours: reset" or "colours: loaded".
-class RecordingObserver : public zelvo::SessionObserver {
+// A view that repaints from the session on its notices, as the window's
+// views do: it keeps its own copy of the net, the current cell, the log and
+// the colours, and reads a part from the session only when a notice says
+// that part changed. After a command, shows() is what it would show (stale
+// where a notice was missing or came before its change), and told() what it
+// was told changed, each part once in the order it was first told: "net",
+// "cell", "rows 2-3" (every row told, as one range), "log reset",
+// "colours: face 4", "colours: reset" or "colours: loaded". How many
+// notices told it so does not show: a command may merge them.
+class SessionView : public zelvo::SessionObserver {
 public:
-    void netChanged() override { record(QStringLiteral("net")); }
-    void currentCellChanged() override { record(QStringLiteral("cell")); }
-    void logRowsChanged(int first, int last) override { record(QStringLiteral("rows %1-%2").arg(first).arg(last)); }
-    void logReset() override { record(QStringLiteral("log reset")); }
+    explicit SessionView(const zelvo::Session& session) : session_(session) {
+        net_ = session.net();
+        cell_ = session.current();
+        readLogRows(0, zelvo::kLogRows - 1);
+        colors_ = session.faceColors();
+    }
+    void netChanged() override {
+        net_ = session_.net();
+        tell(QStringLiteral("net"));
+    }
+    void currentCellChanged() override {
+        cell_ = session_.current();
+        tell(QStringLiteral("cell"));
+    }
+    void logRowsChanged(int first, int last) override {
+        readLogRows(first, last);
+        firstRow_ = std::min(firstRow_, first);
+        lastRow_ = std::max(lastRow_, last);
+        tell(QStringLiteral("rows"));
+    }
+    void logReset() override {
+        readLogRows(0, zelvo::kLogRows - 1);
+        tell(QStringLiteral("log reset"));
+    }
     void colorsChanged(const zelvo::ColorChange& change) override {
         using Kind = zelvo::ColorChange::Kind;
-        record(change.kind == Kind::OneFace ? QStringLiteral("colours: face %1").arg(change.face)
-               : change.kind == Kind::Reset ? QStringLiteral("colours: reset")
-                                            : QStringLiteral("colours: loaded"));
+        if (change.kind == Kind::OneFace)
+            colors_[static_cast<std::size_t>(change.face)] = session_.faceColors()[static_cast<std::size_t>(change.face)];
+        else
+            colors_ = session_.faceColors();
+        tell(change.kind == Kind::OneFace ? QStringLiteral("colours: face %1").arg(change.face)
+             : change.kind == Kind::Reset ? QStringLiteral("colours: reset")
+                                          : QStringLiteral("colours: loaded"));
     }
-    QString seen() const { return changes.join(QStringLiteral(", ")); }
-    QStringList changes;
+
+    QString told() const {
+        QStringList parts = told_;
+        for (QString& part : parts)
+            if (part == QLatin1String("rows")) part = QStringLiteral("rows %1-%2").arg(firstRow_).arg(lastRow_);
+        return parts.join(QStringLiteral(", "));
+    }
+    // The view's copy as text: net, current cell, every log row, colours.
+    QString shows() const { return text(net_, cell_, log_, colors_); }
+    // The same text of what the session holds now.
+    static QString sessionText(const zelvo::Session& s) {
+        QStringList log;
+        for (int r = 0; r < zelvo::kLogRows; ++r) log << logRowText(s.log(), r);
+        return text(s.net(), s.current(), log, s.faceColors());
+    }
 
 private:
-    void record(const QString& change) {
-        if (changes.isEmpty() || changes.last() != change) changes << change;
+    static QString text(const zelvo::Net& net, zelvo::GridCell cell, const QStringList& log,
+                        const zelvo::FaceColorTable& colors) {
+        QStringList colorTexts;
+        for (zelvo::ColorValue c : colors) colorTexts << QString::number(c, 16);
+        return netText(net) + QStringLiteral("\ncurrent: ") + cellText(cell) + QStringLiteral("\nlog:\n") +
+               log.join(QLatin1Char('\n')) + QStringLiteral("\ncolours: ") + colorTexts.join(QLatin1Char(' '));
     }
+    void readLogRows(int first, int last) {
+        while (log_.size() < zelvo::kLogRows) log_ << QString();
+        for (int r = first; r <= last; ++r) log_[r] = logRowText(session_.log(), r);
+    }
+    void tell(const QString& part) {
+        if (!told_.contains(part)) told_ << part;
+    }
+
+    const zelvo::Session& session_;
+    zelvo::Net net_{};
+    zelvo::GridCell cell_{};
+    QStringList log_;
+    zelvo::FaceColorTable colors_{};
+    QStringList told_;
+    int firstRow_ = zelvo::kLogRows;
+    int lastRow_ = -1;
 };
 
 // Runs `f` and returns the text of the ZelvoError it threw, or "" when it

@@ -10,17 +10,14 @@
 
 namespace stickercells {
 
-struct Cell {
-    int row;
-    int col;
-};
+using Cell = zelvo::GridCell;
 
 // Row by row, the cells that have a seed point in the picture.
 inline std::vector<Cell> netCells() {
     std::vector<Cell> cells;
-    for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 6; ++c)
-            if (zelvo::hasSeedPoint(r, c)) cells.push_back({r, c});
+    for (int r = 0; r < zelvo::kNetRows; ++r)
+        for (int c = 0; c < zelvo::kNetCols; ++c)
+            if (zelvo::hasSeedPoint({c, r})) cells.push_back({c, r});
     return cells;
 }
 

@@ -17,38 +17,21 @@
 #include "files/textfiles.h"
 #include "model/error.h"
 #include "session/session.h"
+#include "sessionaccess.h"
+#include "testfiles.h"
 
 using namespace zelvo;
 using coretest::logDump;
 using coretest::logEntries;
-using coretest::netFromRows;
+using testfiles::folderEntries;
+using testfiles::fsPath;
+using testfiles::raw;
+using testfiles::readBytes;
+using testfiles::writeBytes;
+using testnets::netFromRows;
 using coretest::netText;
 
 namespace {
-
-// Bytes of a literal, NULs included.
-template <std::size_t N>
-QByteArray raw(const char (&text)[N]) {
-    return QByteArray(text, qsizetype(N - 1));
-}
-
-std::filesystem::path fsPath(const QString& path) { return std::filesystem::path(path.toStdString()); }
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    return file.write(bytes) == bytes.size();
-}
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QByteArray("<unreadable>");
-    return file.readAll();
-}
-
-QStringList folderEntries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 void placeAt(Session& model, int col, int row) { model.setCurrent(GridCell{col, row}); }
 
@@ -70,7 +53,7 @@ void disturb(Session& model) {
     model.shift(MoveDirection::Up);
     model.shift(MoveDirection::Up);
     placeAt(model, 4, 6);
-    model.setFaceColors({0x111111, 0x222222, 0x333333, 0x444444, 0x555555, 0x666666, 0x777777});
+    testsession::setFaceColors(model, {0x111111, 0x222222, 0x333333, 0x444444, 0x555555, 0x666666, 0x777777});
 }
 
 struct Snapshot {
@@ -85,7 +68,7 @@ struct Snapshot {
 Net turnedDefault(int v, MoveDirection d) {
     Session reference;
     placeAt(reference, v, v);
-    reference.applyRingMove(d);
+    testsession::applyRingMove(reference, d);
     return reference.net();
 }
 
@@ -218,7 +201,7 @@ void TestFiles::saveMoveDataWithoutEntries() {
     // An existing file is left alone too.
     const QString old = path("old.zd");
     QVERIFY(writeBytes(old, "2X2 1\r\n3 UP\r\n"));
-    model.setNet(coretest::distinctNet());
+    testsession::setNet(model, coretest::distinctNet());
     QCOMPARE(QString::fromStdString(model.saveMoveData(fsPath(old)).value_or("")), QStringLiteral("No data to save"));
     QCOMPARE(readBytes(old), QByteArray("2X2 1\r\n3 UP\r\n"));
     QCOMPARE(folderEntries(dir_->path()), QStringList{"old.zd"});
@@ -278,7 +261,7 @@ void TestFiles::openMoveDataEntryLine() {
 
     Session model;
     disturb(model);
-    const Message m = model.loadMoveDataText(QByteArray("2X2 1\r\n" + line + "\r\n").toStdString());
+    const Message m = testsession::loadMoveDataText(model, QByteArray("2X2 1\r\n" + line + "\r\n").toStdString());
     QVERIFY2(!m, m ? m->c_str() : "");
     QCOMPARE(logEntries(model), QStringList{QStringLiteral("1|%1|%2").arg(index, direction)});
     QCOMPARE(netText(model.net()), netText(turnedDefault(v, move)));
@@ -341,7 +324,7 @@ void TestFiles::openMoveDataReadsAtMost49Entries() {
     Session model;
     const Message m = model.openMoveData(fsPath(file));
     QVERIFY2(!m, m ? m->c_str() : "");
-    QCOMPARE(model.lastEntryRow(), 49);
+    QCOMPARE(model.log().lastEntryRow(), 49);
     QCOMPARE(logEntries(model).size(), qsizetype(49));
     QCOMPARE(logEntries(model).first(), QStringLiteral("1|3|LT"));
     QCOMPARE(logEntries(model).last(), QStringLiteral("49|4|UP"));
@@ -414,7 +397,7 @@ void TestFiles::openMoveDataFailingEntry() {
     // up to the failing one and drops the later ones, never applied.
     QCOMPARE(netText(model.net()), netText(turnedDefault(3, MoveDirection::Left)));
     QCOMPARE(logEntries(model), (QStringList{"1|4|LT", "2|9|UP"}));
-    QCOMPARE(model.logCell(3, 1), std::string());
+    QCOMPARE(model.log().cell(3, LogColumn::Index), std::string());
     QCOMPARE(model.current(), (GridCell{3, 3}));
 }
 
@@ -461,7 +444,7 @@ void TestFiles::moveDataWrittenBackAsRead() {
     QFETCH(QByteArray, read);
     QFETCH(QByteArray, written);
     Session model;
-    QVERIFY(!model.loadMoveDataText(read.toStdString()));
+    QVERIFY(!testsession::loadMoveDataText(model, read.toStdString()));
     const QString file = path("back.zd");
     QCOMPARE(QString::fromStdString(model.saveMoveData(fsPath(file)).value_or("")),
              QStringLiteral("File(Zelvo data) was saved"));
@@ -608,7 +591,7 @@ void TestFiles::nonAsciiPaths() {
     QVERIFY(!target.openMoveData(fsPath(moves)));
     QVERIFY(!target.openStyle(fsPath(style)));
     QCOMPARE(netText(target.net()), netText(kLeftThenDown));
-    QCOMPARE(target.palette().color(3), ColorValue{0x0A0B0C});
+    QCOMPARE(target.faceColors()[3], ColorValue{0x0A0B0C});
 
     const QString missing = path(folder + QStringLiteral("/fehlt \u00e9.zd"));
     QCOMPARE(coretest::zelvoErrorOf([&] { target.openMoveData(fsPath(missing)); }),
@@ -785,7 +768,7 @@ void TestFiles::openStyleMissingFile() {
 
 void TestFiles::styleRoundTrip() {
     Session source;
-    source.setFaceColors({0x000000, 0x123456, 0xFEDCBA, 0x0000FF, 0x00FF00, 0xFF0000, 0x010203});
+    testsession::setFaceColors(source, {0x000000, 0x123456, 0xFEDCBA, 0x0000FF, 0x00FF00, 0xFF0000, 0x010203});
     const QString file = path("round.zs");
     QVERIFY(source.saveStyle(fsPath(file)).has_value());
     Session target;

@@ -6,54 +6,31 @@
 #include "coretest.h"
 #include "model/error.h"
 #include "session/session.h"
+#include "sessionaccess.h"
 
 using namespace zelvo;
 using coretest::CountingObserver;
 using coretest::logDump;
 using coretest::logEntries;
-using coretest::netFromRows;
 using coretest::netText;
+using testnets::kCol2Down;
+using testnets::kCol2Up;
+using testnets::kCol3Down;
+using testnets::kCol3Up;
+using testnets::kRow2Left;
+using testnets::kRow2Right;
+using testnets::kRow3Left;
+using testnets::kRow3Right;
+using testnets::movedLike;
 
 namespace {
-
-// DefaultNet after one step of row ring 2 (left, right), row ring 3 (left) or
-// column ring 2 (up), as worked out by hand from the ring order.
-const Net kRow2Left = netFromRows({"0 0 11 21 0 0", "0 0 31 41 0 0", "13 23 14 24 46 36", "32 42 33 43 34 44",
-                                   "0 0 15 25 0 0", "0 0 35 45 0 0", "0 0 16 26 0 0", "0 0 22 12 0 0"});
-const Net kRow2Right = netFromRows({"0 0 11 21 0 0", "0 0 31 41 0 0", "46 36 12 22 13 23", "32 42 33 43 34 44",
-                                    "0 0 15 25 0 0", "0 0 35 45 0 0", "0 0 16 26 0 0", "0 0 24 14 0 0"});
-const Net kRow3Left = netFromRows({"0 0 11 21 0 0", "0 0 31 41 0 0", "12 22 13 23 14 24", "33 43 34 44 26 16",
-                                   "0 0 15 25 0 0", "0 0 35 45 0 0", "0 0 42 32 0 0", "0 0 36 46 0 0"});
-const Net kCol2Up = netFromRows({"0 0 13 21 0 0", "0 0 33 41 0 0", "12 22 15 23 14 24", "32 42 35 43 34 44",
-                                 "0 0 16 25 0 0", "0 0 36 45 0 0", "0 0 11 26 0 0", "0 0 31 46 0 0"});
-const Net kRow3Right = netFromRows({"0 0 11 21 0 0", "0 0 31 41 0 0", "12 22 13 23 14 24", "26 16 32 42 33 43",
-                                    "0 0 15 25 0 0", "0 0 35 45 0 0", "0 0 44 34 0 0", "0 0 36 46 0 0"});
-const Net kCol2Down = netFromRows({"0 0 16 21 0 0", "0 0 36 41 0 0", "12 22 11 23 14 24", "32 42 31 43 34 44",
-                                   "0 0 13 25 0 0", "0 0 33 45 0 0", "0 0 15 26 0 0", "0 0 35 46 0 0"});
-const Net kCol3Up = netFromRows({"0 0 11 23 0 0", "0 0 31 43 0 0", "12 22 13 25 14 24", "32 42 33 45 34 44",
-                                 "0 0 15 26 0 0", "0 0 35 46 0 0", "0 0 16 21 0 0", "0 0 36 41 0 0"});
-const Net kCol3Down = netFromRows({"0 0 11 26 0 0", "0 0 31 46 0 0", "12 22 13 21 14 24", "32 42 33 41 34 44",
-                                   "0 0 15 23 0 0", "0 0 35 43 0 0", "0 0 16 25 0 0", "0 0 36 45 0 0"});
-
-// `net` moved as the hand-written `turned` moves DefaultNet: each cell takes
-// the sticker of the cell whose DefaultNet code `turned` shows there (the
-// codes of DefaultNet all differ).
-Net movedLike(const Net& net, const Net& turned) {
-    Net out = net;
-    for (std::size_t r = 0; r < turned.size(); ++r)
-        for (std::size_t c = 0; c < turned[r].size(); ++c)
-            for (std::size_t sr = 0; sr < DefaultNet.size(); ++sr)
-                for (std::size_t sc = 0; sc < DefaultNet[sr].size(); ++sc)
-                    if (turned[r][c] != 0 && DefaultNet[sr][sc] == turned[r][c]) out[r][c] = net[sr][sc];
-    return out;
-}
 
 void placeAt(Session& model, int col, int row) { model.setCurrent(GridCell{col, row}); }
 
 void putEntry(Session& model, int row, const std::string& index, const std::string& direction) {
-    model.setLogCell(row, 0, std::to_string(row));
-    model.setLogCell(row, 1, index);
-    model.setLogCell(row, 2, direction);
+    testsession::setLogCell(model, row, LogColumn::Number, std::to_string(row));
+    testsession::setLogCell(model, row, LogColumn::Index, index);
+    testsession::setLogCell(model, row, LogColumn::Direction, direction);
 }
 
 // A state far from the start: turned net, moved cell, entries in the log.
@@ -84,8 +61,6 @@ private slots:
     void logMoveFillsFirstEmptyRow();
     void fullLog();
     void clearMoveLog();
-    void parseEntry_data();
-    void parseEntry();
 
     // Undo and replay
     void undoLastPlacesEntry_data();
@@ -127,8 +102,8 @@ void TestMoveLog::logMoveAppendsEntries() {
     QVERIFY(model.shift(MoveDirection::Left).has_value());  // refused: not logged
 
     QCOMPARE(logEntries(model), entryList({"4|LT", "3|UP", "3|RT", "4|DN", "3|LT"}));
-    for (int c = 0; c < kLogCols; ++c) QVERIFY(model.logCell(0, c).empty());
-    QCOMPARE(model.lastEntryRow(), 5);
+    QVERIFY(model.log().row(0) == MoveLog::Row{});
+    QCOMPARE(model.log().lastEntryRow(), 5);
 }
 
 void TestMoveLog::logMoveFillsFirstEmptyRow() {
@@ -136,23 +111,21 @@ void TestMoveLog::logMoveFillsFirstEmptyRow() {
     placeAt(model, 2, 2);
     for (int i = 0; i < 3; ++i) model.shift(MoveDirection::Left);
     // Row 2 counts as empty once its number is gone, whatever else it holds.
-    model.setLogCell(2, 0, "");
+    testsession::setLogCell(model, 2, LogColumn::Number, "");
     placeAt(model, 3, 3);
     model.shift(MoveDirection::Down);
     QCOMPARE(logEntries(model), entryList({"3|LT", "4|DN", "3|LT"}));
     model.shift(MoveDirection::Up);
-    QCOMPARE(model.lastEntryRow(), 4);
-    QCOMPARE(QString::fromStdString(model.logCell(4, 0) + model.logCell(4, 1) + model.logCell(4, 2)),
-             QStringLiteral("44UP"));
+    QCOMPARE(model.log().lastEntryRow(), 4);
+    QCOMPARE(coretest::logRowText(model.log(), 4), QStringLiteral("4|4|UP"));
 }
 
 void TestMoveLog::fullLog() {
     Session model;
     placeAt(model, 0, 2);
     for (int i = 0; i < kLogCapacity; ++i) QVERIFY(!model.shift(MoveDirection::Left));
-    QCOMPARE(model.lastEntryRow(), 49);
-    QCOMPARE(QString::fromStdString(model.logCell(49, 0) + "|" + model.logCell(49, 1) + "|" + model.logCell(49, 2)),
-             QStringLiteral("49|3|LT"));
+    QCOMPARE(model.log().lastEntryRow(), 49);
+    QCOMPARE(coretest::logRowText(model.log(), 49), QStringLiteral("49|3|LT"));
     const QString before = logDump(model);
 
     QCOMPARE(netText(model.net()), netText(kRow2Left));  // 49 = 12 full turns and one step
@@ -164,7 +137,7 @@ void TestMoveLog::fullLog() {
 
     // Undo all takes back the 49 logged moves only: one right step remains.
     model.undoAll();
-    QCOMPARE(model.lastEntryRow(), 0);
+    QCOMPARE(model.log().lastEntryRow(), 0);
     QCOMPARE(netText(model.net()), netText(kRow2Right));
     QCOMPARE(model.current(), (GridCell{2, 2}));
 }
@@ -172,64 +145,21 @@ void TestMoveLog::fullLog() {
 void TestMoveLog::clearMoveLog() {
     Session model;
     disturb(model);
-    for (int c = 0; c < kLogCols; ++c) {
-        model.setLogCell(0, c, "head");
-        model.setLogCell(49, c, "tail");
+    for (const LogColumn c : kLogColumns) {
+        testsession::setLogCell(model, 0, c, "head");
+        testsession::setLogCell(model, 49, c, "tail");
     }
-    model.setLogCell(30, 2, "UP");
+    testsession::setLogCell(model, 30, LogColumn::Direction, "UP");
     const Net net = model.net();
 
     CountingObserver observer;
     model.addObserver(&observer);
     model.clearMoveLog();
     for (int r = 0; r < kLogRows; ++r)
-        for (int c = 0; c < kLogCols; ++c) QVERIFY2(model.logCell(r, c).empty(), qPrintable(QStringLiteral("row %1 column %2").arg(r).arg(c)));
+        QVERIFY2(model.log().row(r) == MoveLog::Row{}, qPrintable(QStringLiteral("row %1").arg(r)));
     QCOMPARE(observer.resets, 1);
     QCOMPARE(observer.netChanges, 0);
     QCOMPARE(netText(model.net()), netText(net));
-}
-
-void TestMoveLog::parseEntry_data() {
-    QTest::addColumn<QString>("index");
-    QTest::addColumn<QString>("direction");
-    QTest::addColumn<int>("v");
-    QTest::addColumn<MoveDirection>("parsed");
-
-    QTest::newRow("3 LT") << "3" << "LT" << 2 << MoveDirection::Left;
-    QTest::newRow("4 RT") << "4" << "RT" << 3 << MoveDirection::Right;
-    QTest::newRow("3 UP") << "3" << "UP" << 2 << MoveDirection::Up;
-    QTest::newRow("4 DN") << "4" << "DN" << 3 << MoveDirection::Down;
-    QTest::newRow("lower case lt") << "3" << "lt" << 2 << MoveDirection::Left;
-    QTest::newRow("mixed case rT") << "3" << "rT" << 2 << MoveDirection::Right;
-    QTest::newRow("mixed case uP") << "4" << "uP" << 3 << MoveDirection::Up;
-    QTest::newRow("three letters Ltx") << "3" << "Ltx" << 2 << MoveDirection::Left;
-    QTest::newRow("UPPER") << "3" << "UPPER" << 2 << MoveDirection::Up;
-    QTest::newRow("one letter L") << "3" << "L" << 2 << MoveDirection::Down;
-    QTest::newRow("leading space") << "3" << " LT" << 2 << MoveDirection::Down;
-    QTest::newRow("lower case dn") << "4" << "dn" << 3 << MoveDirection::Down;
-    QTest::newRow("unknown xx") << "4" << "xx" << 3 << MoveDirection::Down;
-    QTest::newRow("empty direction") << "3" << "" << 2 << MoveDirection::Down;
-    QTest::newRow("empty index") << "" << "RT" << 2 << MoveDirection::Right;
-    QTest::newRow("letter index") << "a" << "LT" << 2 << MoveDirection::Left;
-    QTest::newRow("digit then letter") << "4x" << "UP" << 2 << MoveDirection::Up;
-    QTest::newRow("index 1") << "1" << "LT" << 0 << MoveDirection::Left;
-    QTest::newRow("index 7") << "7" << "UP" << 6 << MoveDirection::Up;
-    QTest::newRow("index 0") << "0" << "DN" << -1 << MoveDirection::Down;
-    QTest::newRow("index -2") << "-2" << "RT" << -3 << MoveDirection::Right;
-    QTest::newRow("index 12") << "12" << "LT" << 11 << MoveDirection::Left;
-}
-
-void TestMoveLog::parseEntry() {
-    QFETCH(QString, index);
-    QFETCH(QString, direction);
-    QFETCH(int, v);
-    QFETCH(MoveDirection, parsed);
-
-    Session model;
-    putEntry(model, 7, index.toStdString(), direction.toStdString());
-    const ParsedEntry entry = model.parseEntry(7);
-    QCOMPARE(entry.v, static_cast<long long>(v));
-    QCOMPARE(entry.direction, parsed);
 }
 
 // --- Undo and replay ------------------------------------------------------------
@@ -238,7 +168,7 @@ namespace {
 
 // Where placing an entry leaves the current cell, starting from column 1,
 // row 4, and whether it fails; DefaultNet after the entry's move and after
-// its inverse (hand-written, see the tables above).
+// its inverse (worked out by hand, testnets.h).
 void placingRows() {
     QTest::addColumn<QString>("index");
     QTest::addColumn<QString>("direction");
@@ -301,7 +231,7 @@ void TestMoveLog::undoLastPlacesEntry() {
     QCOMPARE(error, QString());
     QCOMPARE(netText(model.net()), netText(undone));
     QCOMPARE(logEntries(model), entryList({"4|LT"}));
-    for (int c = 0; c < kLogCols; ++c) QVERIFY(model.logCell(2, c).empty());
+    QVERIFY(model.log().row(2) == MoveLog::Row{});
 }
 
 void TestMoveLog::replayPlacesEntry_data() { placingRows(); }
@@ -321,7 +251,7 @@ void TestMoveLog::replayPlacesEntry() {
     const QString logBefore = logDump(model);
 
     const QString error = coretest::zelvoErrorOf([&] {
-        const Message m = model.replayMoveLog();
+        const Message m = testsession::replayMoveLog(model);
         QVERIFY(!m.has_value());
     });
     QCOMPARE(logDump(model), logBefore);  // replay never edits the log
@@ -347,12 +277,12 @@ void TestMoveLog::undoLastTakesLastMoveOnly() {
     model.undoLast();
     QCOMPARE(netText(model.net()), netText(kRow3Left));
     QCOMPARE(logEntries(model), entryList({"4|LT"}));
-    for (int c = 0; c < kLogCols; ++c) QVERIFY(model.logCell(2, c).empty());
+    QVERIFY(model.log().row(2) == MoveLog::Row{});
     QCOMPARE(model.current(), (GridCell{2, 2}));
 
     model.undoLast();
     QCOMPARE(netText(model.net()), netText(DefaultNet));
-    QCOMPARE(model.lastEntryRow(), 0);
+    QCOMPARE(model.log().lastEntryRow(), 0);
     QCOMPARE(model.current(), (GridCell{3, 3}));
 
     // Nothing left: a further undo changes nothing.
@@ -379,7 +309,7 @@ void TestMoveLog::undoAllAfterMixedMoves() {
         if (!model.shift(s.d)) ++logged;
     }
     QCOMPARE(logged, 10);
-    QCOMPARE(model.lastEntryRow(), 10);
+    QCOMPARE(model.log().lastEntryRow(), 10);
     QVERIFY(model.net() != DefaultNet);
 
     CountingObserver observer;
@@ -393,7 +323,7 @@ void TestMoveLog::undoAllAfterMixedMoves() {
 
 void TestMoveLog::undoAllWithoutEntries() {
     Session model;
-    model.setNet(coretest::distinctNet());
+    testsession::setNet(model, coretest::distinctNet());
     placeAt(model, 4, 6);
     model.undoAll();
     QCOMPARE(netText(model.net()), netText(coretest::distinctNet()));
@@ -407,7 +337,7 @@ void TestMoveLog::undoAllStopsWhenRowOneIsEmpty() {
     putEntry(model, 3, "3", "DN");
     model.undoAll();
     QCOMPARE(netText(model.net()), netText(kCol2Up));
-    QCOMPARE(model.lastEntryRow(), 2);
+    QCOMPARE(model.log().lastEntryRow(), 2);
     QCOMPARE(model.current(), (GridCell{2, 2}));
 }
 
@@ -430,9 +360,10 @@ void TestMoveLog::failingEntryStaysAndBlocks() {
     QCOMPARE(netText(model.net()), netText(kCol2Up));
 
     // Replay from the start: entry 1 is applied, entry 2 stops it.
-    model.resetNet();
+    testsession::resetNet(model);
     putEntry(model, 3, "3", "DN");
-    QCOMPARE(coretest::zelvoErrorOf([&] { model.replayMoveLog(); }), QStringLiteral("Grid index out of range"));
+    QCOMPARE(coretest::zelvoErrorOf([&] { testsession::replayMoveLog(model); }),
+             QStringLiteral("Grid index out of range"));
     QCOMPARE(netText(model.net()), netText(kRow3Left));
     QCOMPARE(model.current(), (GridCell{3, 3}));
     QCOMPARE(logEntries(model), entryList({"4|LT", "9|UP", "3|DN"}));
@@ -442,14 +373,14 @@ void TestMoveLog::replayNeedsRowOne() {
     Session model;
     putEntry(model, 2, "3", "LT");
     placeAt(model, 5, 5);
-    const Message m = model.replayMoveLog();
+    const Message m = testsession::replayMoveLog(model);
     QVERIFY(m.has_value());
     QCOMPARE(QString::fromStdString(*m), QStringLiteral("No data found"));
     QCOMPARE(netText(model.net()), netText(DefaultNet));
     QCOMPARE(model.current(), (GridCell{5, 5}));
 
     Session empty;
-    QCOMPARE(QString::fromStdString(empty.replayMoveLog().value_or("")), QStringLiteral("No data found"));
+    QCOMPARE(QString::fromStdString(testsession::replayMoveLog(empty).value_or("")), QStringLiteral("No data found"));
 }
 
 void TestMoveLog::replaySkipsEmptyRows() {
@@ -457,9 +388,9 @@ void TestMoveLog::replaySkipsEmptyRows() {
     putEntry(model, 1, "4", "LT");
     putEntry(model, 5, "3", "UP");
     // Row 3 has a direction but no number: skipped.
-    model.setLogCell(3, 1, "4");
-    model.setLogCell(3, 2, "DN");
-    QVERIFY(!model.replayMoveLog());
+    testsession::setLogCell(model, 3, LogColumn::Index, "4");
+    testsession::setLogCell(model, 3, LogColumn::Direction, "DN");
+    QVERIFY(!testsession::replayMoveLog(model));
 
     // Row ring 3 left, then column ring 2 up.
     QCOMPARE(netText(model.net()), netText(movedLike(kRow3Left, kCol2Up)));
@@ -476,8 +407,8 @@ void TestMoveLog::replayRepeatsLoggedMoves() {
     const Net turned = model.net();
     const QString log = logDump(model);
 
-    model.resetNet();
-    QVERIFY(!model.replayMoveLog());
+    testsession::resetNet(model);
+    QVERIFY(!testsession::replayMoveLog(model));
     QCOMPARE(netText(model.net()), netText(turned));
     QCOMPARE(logDump(model), log);
     QCOMPARE(model.current(), (GridCell{3, 3}));
@@ -545,9 +476,9 @@ void TestMoveLog::scrambleStartsFromResetCube() {
     model.scrambleFromText("1", random);
 
     QCOMPARE(logEntries(model), entryList({"3|LT"}));
-    for (int r = 10; r <= 20; ++r) QVERIFY(!model.hasEntry(r));
+    for (int r = 10; r <= 20; ++r) QVERIFY(!model.log().hasEntry(r));
     QCOMPARE(netText(model.net()), netText(kRow2Left));
-    QCOMPARE(model.palette().color(2), ColorValue{0xABCDEF});
+    QCOMPARE(model.faceColors()[2], ColorValue{0xABCDEF});
     QCOMPARE(observer.resets, 1);
 }
 
@@ -582,8 +513,8 @@ void TestMoveLog::scrambleWithClockRandom() {
     ClockRandomSource random;
     for (int n : {5, 24}) {  // 2n fits the log, so undo all gets back to the start
         Session model;
-        model.scramble(n, random);
-        const int entries = model.lastEntryRow();
+        model.scrambleFromText(std::to_string(n), random);
+        const int entries = model.log().lastEntryRow();
         QVERIFY2(entries >= n && entries <= 2 * n, qPrintable(QString::number(entries)));
         QCOMPARE(logEntries(model).size(), entries);  // no gaps
         // Fair bits: 24 groups all once or all twice is a 1 in 2^23 chance.

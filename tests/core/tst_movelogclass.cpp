@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zelvo::MoveLog on its own: append and its row, a full log, lastEntryRow,
-// clearRow, and how an entry's text is parsed. The session's log commands
-// (undo, replay, scrambler) are in tst_movelog.
+// clearRow, and how an entry's text is parsed (the one table of it). The
+// session's log commands (undo, replay, scrambler) are in tst_movelog.
 #include <QtTest>
 
 #include <string>
@@ -14,9 +14,12 @@ using namespace zelvo;
 
 namespace {
 
-QString rowText(const MoveLog& log, int row) {
-    return QString::fromStdString(log.cell(row, 0) + "|" + log.cell(row, 1) + "|" + log.cell(row, 2));
-}
+QString rowText(const MoveLog& log, int row) { return coretest::logRowText(log, row); }
+
+// A log cell is a row and a LogColumn: a call with two ints does not compile.
+template <typename L>
+concept CellFromInts = requires(L& log) { log.cell(1, 2); } || requires(L& log) { log.setCell(1, 2, ""); };
+static_assert(!CellFromInts<MoveLog> && !CellFromInts<const MoveLog>);
 
 }  // namespace
 
@@ -63,7 +66,7 @@ void TestMoveLogClass::appendFillsAGapFirst() {
     for (int i = 0; i < 4; ++i) log.append(2, MoveDirection::Left);
     log.clearRow(2);
     // A row counts as empty when its number cell is.
-    log.setCell(3, 0, "");
+    log.setCell(3, LogColumn::Number, "");
     QCOMPARE(log.append(3, MoveDirection::Up), 2);
     QCOMPARE(rowText(log, 2), QStringLiteral("2|4|UP"));
     QCOMPARE(log.append(3, MoveDirection::Down), 3);
@@ -105,7 +108,7 @@ void TestMoveLogClass::clearRowAndClear() {
     MoveLog log;
     log.append(2, MoveDirection::Left);
     log.append(3, MoveDirection::Right);
-    log.setCell(0, 1, "header");
+    log.setCell(0, LogColumn::Index, "header");
     log.clearRow(2);
     QCOMPARE(rowText(log, 2), QStringLiteral("||"));
     QVERIFY(!log.hasEntry(2));
@@ -117,21 +120,37 @@ void TestMoveLogClass::clearRowAndClear() {
 }
 
 void TestMoveLogClass::parse_data() {
+    // Every way an entry's two texts are read, the session's undo, replay
+    // and file replay included: they all parse through MoveLog::parse.
     QTest::addColumn<QString>("index");
     QTest::addColumn<QString>("direction");
     QTest::addColumn<int>("v");
     QTest::addColumn<MoveDirection>("parsed");
+
+    // The texts the program writes.
     QTest::newRow("3 LT") << "3" << "LT" << 2 << MoveDirection::Left;
     QTest::newRow("4 RT") << "4" << "RT" << 3 << MoveDirection::Right;
     QTest::newRow("3 UP") << "3" << "UP" << 2 << MoveDirection::Up;
     QTest::newRow("4 DN") << "4" << "DN" << 3 << MoveDirection::Down;
-    QTest::newRow("any case") << "3" << "uP" << 2 << MoveDirection::Up;
-    QTest::newRow("first two letters count") << "4" << "rtx" << 3 << MoveDirection::Right;
+    // The direction: any case, its first two letters, anything else is down.
+    QTest::newRow("lower case lt") << "3" << "lt" << 2 << MoveDirection::Left;
+    QTest::newRow("mixed case rT") << "3" << "rT" << 2 << MoveDirection::Right;
+    QTest::newRow("mixed case uP") << "3" << "uP" << 2 << MoveDirection::Up;
+    QTest::newRow("lower case dn") << "4" << "dn" << 3 << MoveDirection::Down;
+    QTest::newRow("three letters Ltx") << "3" << "Ltx" << 2 << MoveDirection::Left;
+    QTest::newRow("three letters rtx") << "4" << "rtx" << 3 << MoveDirection::Right;
+    QTest::newRow("a word, UPPER") << "3" << "UPPER" << 2 << MoveDirection::Up;
     QTest::newRow("one letter is down") << "3" << "L" << 2 << MoveDirection::Down;
     QTest::newRow("unknown is down") << "3" << "zz" << 2 << MoveDirection::Down;
     QTest::newRow("leading space is down") << "3" << " LT" << 2 << MoveDirection::Down;
-    QTest::newRow("empty index reads 3") << "" << "LT" << 2 << MoveDirection::Left;
-    QTest::newRow("not a number reads 3") << "4x" << "LT" << 2 << MoveDirection::Left;
+    QTest::newRow("empty direction is down") << "3" << "" << 2 << MoveDirection::Down;
+    // The index: a whole decimal number less one, else 3 less one.
+    QTest::newRow("empty index reads 3") << "" << "RT" << 2 << MoveDirection::Right;
+    QTest::newRow("letter index reads 3") << "a" << "LT" << 2 << MoveDirection::Left;
+    QTest::newRow("digit then letter reads 3") << "4x" << "LT" << 2 << MoveDirection::Left;
+    QTest::newRow("index 1") << "1" << "LT" << 0 << MoveDirection::Left;
+    QTest::newRow("index 7") << "7" << "UP" << 6 << MoveDirection::Up;
+    QTest::newRow("index 12") << "12" << "LT" << 11 << MoveDirection::Left;
     QTest::newRow("index 0") << "0" << "LT" << -1 << MoveDirection::Left;
     QTest::newRow("negative index") << "-5" << "LT" << -6 << MoveDirection::Left;
     QTest::newRow("signed index") << "+4" << "LT" << 3 << MoveDirection::Left;

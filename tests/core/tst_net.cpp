@@ -7,10 +7,11 @@
 #include "model/error.h"
 #include "model/cube.h"
 #include "session/session.h"
+#include "sessionaccess.h"
 
 using namespace zelvo;
 using coretest::CountingObserver;
-using coretest::netFromRows;
+using testnets::netFromRows;
 using coretest::netText;
 
 namespace {
@@ -27,6 +28,14 @@ const Net kWrittenDefault = netFromRows({
 });
 
 void placeAt(Session& model, int col, int row) { model.setCurrent(GridCell{col, row}); }
+
+// A cell of the grid is a GridCell, never a row and a column that could
+// change places unseen: a call with two ints does not compile.
+template <typename I>
+concept CellFromInts = requires(I i, const Net& net) { zelvo::isNetCell(i, i); } ||
+                       requires(I i, const Net& net) { zelvo::codeAt(net, i, i); } ||
+                       requires(I i, Session& s) { s.setCurrent(i, i); };
+static_assert(!CellFromInts<int>);
 
 }  // namespace
 
@@ -55,7 +64,7 @@ void TestNet::startState() {
     QCOMPARE(model.current(), (GridCell{3, 3}));
     const FaceColorTable colours = {0xFFFFFF, 0x00FFFF, 0x0000FF, 0xFF0000, 0x000080, 0x008000, 0xA0A0A0};
     QVERIFY(model.faceColors() == colours);
-    QCOMPARE(model.lastEntryRow(), 0);
+    QCOMPARE(model.log().lastEntryRow(), 0);
 }
 
 void TestNet::currentCellRange_data() {
@@ -82,10 +91,11 @@ void TestNet::currentCellRange() {
     Session model;
     placeAt(model, 1, 4);
     const QString error = coretest::zelvoErrorOf([&] {
+        // The other coordinate stays as it is.
         if (isRow)
-            model.setCurrentRow(value);
+            model.setCurrent({1, value});
         else
-            model.setCurrentCol(value);
+            model.setCurrent({value, 4});
     });
     if (accepted) {
         QCOMPARE(error, QString());
@@ -103,46 +113,14 @@ void TestNet::ringMoveFromDefault_data() {
     QTest::addColumn<Net>("expected");
     QTest::addColumn<int>("repaints");
 
-    QTest::newRow("row 2 left") << 0 << 2 << MoveDirection::Left
-                                << netFromRows({"0 0 11 21 0 0", "0 0 31 41 0 0", "13 23 14 24 46 36",
-                                                "32 42 33 43 34 44", "0 0 15 25 0 0", "0 0 35 45 0 0",
-                                                "0 0 16 26 0 0", "0 0 22 12 0 0"})
-                                << 1;
-    QTest::newRow("row 2 right") << 5 << 2 << MoveDirection::Right
-                                 << netFromRows({"0 0 11 21 0 0", "0 0 31 41 0 0", "46 36 12 22 13 23",
-                                                 "32 42 33 43 34 44", "0 0 15 25 0 0", "0 0 35 45 0 0",
-                                                 "0 0 16 26 0 0", "0 0 24 14 0 0"})
-                                 << 3;
-    QTest::newRow("row 3 left") << 3 << 3 << MoveDirection::Left
-                                << netFromRows({"0 0 11 21 0 0", "0 0 31 41 0 0", "12 22 13 23 14 24",
-                                                "33 43 34 44 26 16", "0 0 15 25 0 0", "0 0 35 45 0 0",
-                                                "0 0 42 32 0 0", "0 0 36 46 0 0"})
-                                << 1;
-    QTest::newRow("row 3 right") << 2 << 3 << MoveDirection::Right
-                                 << netFromRows({"0 0 11 21 0 0", "0 0 31 41 0 0", "12 22 13 23 14 24",
-                                                 "26 16 32 42 33 43", "0 0 15 25 0 0", "0 0 35 45 0 0",
-                                                 "0 0 44 34 0 0", "0 0 36 46 0 0"})
-                                 << 3;
-    QTest::newRow("column 2 up") << 2 << 0 << MoveDirection::Up
-                                 << netFromRows({"0 0 13 21 0 0", "0 0 33 41 0 0", "12 22 15 23 14 24",
-                                                 "32 42 35 43 34 44", "0 0 16 25 0 0", "0 0 36 45 0 0",
-                                                 "0 0 11 26 0 0", "0 0 31 46 0 0"})
-                                 << 1;
-    QTest::newRow("column 2 down") << 2 << 7 << MoveDirection::Down
-                                   << netFromRows({"0 0 16 21 0 0", "0 0 36 41 0 0", "12 22 11 23 14 24",
-                                                   "32 42 31 43 34 44", "0 0 13 25 0 0", "0 0 33 45 0 0",
-                                                   "0 0 15 26 0 0", "0 0 35 46 0 0"})
-                                   << 3;
-    QTest::newRow("column 3 up") << 3 << 5 << MoveDirection::Up
-                                 << netFromRows({"0 0 11 23 0 0", "0 0 31 43 0 0", "12 22 13 25 14 24",
-                                                 "32 42 33 45 34 44", "0 0 15 26 0 0", "0 0 35 46 0 0",
-                                                 "0 0 16 21 0 0", "0 0 36 41 0 0"})
-                                 << 1;
-    QTest::newRow("column 3 down") << 3 << 3 << MoveDirection::Down
-                                   << netFromRows({"0 0 11 26 0 0", "0 0 31 46 0 0", "12 22 13 21 14 24",
-                                                   "32 42 33 41 34 44", "0 0 15 23 0 0", "0 0 35 43 0 0",
-                                                   "0 0 16 25 0 0", "0 0 36 45 0 0"})
-                                   << 3;
+    QTest::newRow("row 2 left") << 0 << 2 << MoveDirection::Left << testnets::kRow2Left << 1;
+    QTest::newRow("row 2 right") << 5 << 2 << MoveDirection::Right << testnets::kRow2Right << 3;
+    QTest::newRow("row 3 left") << 3 << 3 << MoveDirection::Left << testnets::kRow3Left << 1;
+    QTest::newRow("row 3 right") << 2 << 3 << MoveDirection::Right << testnets::kRow3Right << 3;
+    QTest::newRow("column 2 up") << 2 << 0 << MoveDirection::Up << testnets::kCol2Up << 1;
+    QTest::newRow("column 2 down") << 2 << 7 << MoveDirection::Down << testnets::kCol2Down << 3;
+    QTest::newRow("column 3 up") << 3 << 5 << MoveDirection::Up << testnets::kCol3Up << 1;
+    QTest::newRow("column 3 down") << 3 << 3 << MoveDirection::Down << testnets::kCol3Down << 3;
 }
 
 void TestNet::ringMoveFromDefault() {
@@ -168,11 +146,11 @@ void TestNet::ringMoveFromDefault() {
     QCOMPARE(netText(cube.net()), netText(expected));
 
     // Through the session, each step is announced.
-    model.applyRingMove(direction);
+    testsession::applyRingMove(model, direction);
     QCOMPARE(netText(model.net()), netText(expected));
     QCOMPARE(observer.netChanges, repaints);
     QCOMPARE(model.current(), (GridCell{col, row}));
-    QCOMPARE(model.lastEntryRow(), 0);  // a bare ring move is not logged
+    QCOMPARE(model.log().lastEntryRow(), 0);  // a bare ring move is not logged
 
 }
 
@@ -195,31 +173,31 @@ void TestNet::ringOrderIsFour() {
     // All cells distinct, the ones outside the cross too.
     const Net start = coretest::distinctNet();
     Session model;
-    model.setNet(start);
+    testsession::setNet(model, start);
     placeAt(model, col, row);
 
-    model.applyRingMove(forward);
+    testsession::applyRingMove(model, forward);
     QVERIFY(model.net() != start);
-    model.applyRingMove(inverseOf(forward));
+    testsession::applyRingMove(model, inverseOf(forward));
     QCOMPARE(netText(model.net()), netText(start));
 
-    model.applyRingMove(inverseOf(forward));
+    testsession::applyRingMove(model, inverseOf(forward));
     QVERIFY(model.net() != start);
-    model.applyRingMove(forward);
+    testsession::applyRingMove(model, forward);
     QCOMPARE(netText(model.net()), netText(start));
 
     for (int step = 1; step <= 4; ++step) {
-        model.applyRingMove(forward);
+        testsession::applyRingMove(model, forward);
         if (step < 4) QVERIFY2(model.net() != start, qPrintable(QStringLiteral("after %1 steps").arg(step)));
     }
     QCOMPARE(netText(model.net()), netText(start));
 
     // Three forward steps are one step back.
     Session back;
-    back.setNet(start);
+    testsession::setNet(back, start);
     placeAt(back, col, row);
-    back.applyRingMove(inverseOf(forward));
-    for (int step = 0; step < 3; ++step) model.applyRingMove(forward);
+    testsession::applyRingMove(back, inverseOf(forward));
+    for (int step = 0; step < 3; ++step) testsession::applyRingMove(model, forward);
     QCOMPARE(netText(model.net()), netText(back.net()));
 }
 
@@ -245,11 +223,11 @@ void TestNet::movesOutsideRings() {
 
     const Net start = coretest::distinctNet();
     Session model;
-    model.setNet(start);
+    testsession::setNet(model, start);
     placeAt(model, col, row);
     CountingObserver observer;
     model.addObserver(&observer);
-    model.applyRingMove(direction);
+    testsession::applyRingMove(model, direction);
     QCOMPARE(netText(model.net()), netText(start));
     QCOMPARE(observer.netChanges, 0);
 }
@@ -299,14 +277,14 @@ void TestNet::shiftCommand() {
         QVERIFY(result.has_value());
         QCOMPARE(QString::fromStdString(*result), message);
         QCOMPARE(netText(model.net()), netText(DefaultNet));
-        QCOMPARE(model.lastEntryRow(), 0);
+        QCOMPARE(model.log().lastEntryRow(), 0);
         QCOMPARE(observer.netChanges, 0);
         return;
     }
     QVERIFY2(!result.has_value(), result ? result->c_str() : "");
     Session bare;
     placeAt(bare, col, row);
-    bare.applyRingMove(direction);
+    testsession::applyRingMove(bare, direction);
     QVERIFY(bare.net() != DefaultNet);
     QCOMPARE(netText(model.net()), netText(bare.net()));
     const bool singleStep = direction == MoveDirection::Left || direction == MoveDirection::Up;
@@ -321,7 +299,7 @@ void TestNet::resetCubeKeepsCellAndColours() {
     QVERIFY(!model.shift(MoveDirection::Left));
     QVERIFY(!model.shift(MoveDirection::Up));
     model.setFaceColor(4, 0x123456);
-    model.setLogCell(0, 1, "header");
+    testsession::setLogCell(model, 0, LogColumn::Index, "header");
     placeAt(model, 5, 1);
 
     CountingObserver observer;
@@ -331,8 +309,8 @@ void TestNet::resetCubeKeepsCellAndColours() {
     QCOMPARE(netText(model.net()), netText(DefaultNet));
     QCOMPARE(coretest::logDump(model), coretest::logDump(Session{}));
     QCOMPARE(model.current(), (GridCell{5, 1}));
-    QCOMPARE(model.palette().color(4), ColorValue{0x123456});
-    QCOMPARE(model.palette().color(0), ColorValue{0xFFFFFF});
+    QCOMPARE(model.faceColors()[4], ColorValue{0x123456});
+    QCOMPARE(model.faceColors()[0], ColorValue{0xFFFFFF});
     QVERIFY(observer.netChanges >= 1);
     QCOMPARE(observer.resets, 1);
 }

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The session's notices: for each command, which notices its observers get
-// and how many. The views repaint on exactly these, so a missing notice is a
-// stale view and a surplus one a wasted repaint.
+// The session's notices, as a view sees them: for each command, a view that
+// reads the session only when told shows the session afterwards (a missing
+// or early notice leaves it stale), and it was told of exactly the parts
+// that the command changes, in order (a surplus notice is a wasted repaint).
+// How many notices a command sends is its own affair.
 #include <QtTest>
 
 #include <functional>
@@ -11,6 +13,7 @@
 #include "coretest.h"
 #include "scriptedrandom.h"
 #include "session/session.h"
+#include "sessionaccess.h"
 
 using namespace zelvo;
 
@@ -53,15 +56,18 @@ const std::map<QString, Command>& commands() {
         {"setCurrent", {[](Session&) {}, [](Session& s) { s.setCurrent({3, 4}); }}},
         {"setCurrent, column out of range", {[](Session&) {}, [](Session& s) { s.setCurrent({6, 1}); }}},
         {"open move data text",
-         {twoShifts, [](Session& s) { s.loadMoveDataText("2X2 1\r\n4 LT\r\n3 UP\r\n"); }}},
+         {twoShifts, [](Session& s) { testsession::loadMoveDataText(s, "2X2 1\r\n4 LT\r\n3 UP\r\n"); }}},
         {"open move data text, bad second entry",
-         {[](Session&) {}, [](Session& s) { s.loadMoveDataText("2X2 1\r\n4 LT\r\n9 UP\r\n3 DN\r\n4 RT\r\n"); }}},
-        {"open move data text, style file", {twoShifts, [](Session& s) { s.loadMoveDataText("z\r\nFFFFFF\r\n"); }}},
-        {"open style text", {[](Session&) {}, [](Session& s) { s.loadStyleText("z\r\n123456 ABCDEF\r\n"); }}},
+         {[](Session&) {},
+          [](Session& s) { testsession::loadMoveDataText(s, "2X2 1\r\n4 LT\r\n9 UP\r\n3 DN\r\n4 RT\r\n"); }}},
+        {"open move data text, style file",
+         {twoShifts, [](Session& s) { testsession::loadMoveDataText(s, "z\r\nFFFFFF\r\n"); }}},
+        {"open style text",
+         {[](Session&) {}, [](Session& s) { testsession::loadStyleText(s, "z\r\n123456 ABCDEF\r\n"); }}},
         {"open style text, move data",
-         {[](Session&) {}, [](Session& s) { s.loadStyleText("2X2 1\r\n4 LT\r\n"); }}},
+         {[](Session&) {}, [](Session& s) { testsession::loadStyleText(s, "2X2 1\r\n4 LT\r\n"); }}},
         {"open style text, eight values",
-         {[](Session&) {}, [](Session& s) { s.loadStyleText("z\r\n1 2 3 4 5 6 7 8\r\n"); }}},
+         {[](Session&) {}, [](Session& s) { testsession::loadStyleText(s, "z\r\n1 2 3 4 5 6 7 8\r\n"); }}},
         {"set face colour", {[](Session&) {}, [](Session& s) { s.setFaceColor(4, 0x102030); }}},
         {"set face colour, index 7", {[](Session&) {}, [](Session& s) { s.setFaceColor(7, 0x102030); }}},
         {"reset colours", {[](Session& s) { s.setFaceColor(1, 1); }, [](Session& s) { s.resetFaceColors(); }}},
@@ -93,8 +99,8 @@ private slots:
 };
 
 void TestSession::notices_data() {
-    // What a view of the session sees, in order (RecordingObserver).
-    QTest::addColumn<QString>("seen");
+    // What a view was told changed, in order (SessionView::told).
+    QTest::addColumn<QString>("told");
     QTest::addColumn<QString>("error");
 
     const QString none;
@@ -108,17 +114,17 @@ void TestSession::notices_data() {
     // Undo places the current cell, turns back and empties the row.
     QTest::newRow("undo") << "cell, net, rows 2-2" << none;
     QTest::newRow("undo on an empty log") << "" << none;
-    QTest::newRow("undo all") << "cell, net, rows 2-2, cell, net, rows 1-1" << none;
+    QTest::newRow("undo all") << "cell, net, rows 1-2" << none;
     QTest::newRow("clear") << "log reset" << none;
     QTest::newRow("reset cube") << "log reset, net" << none;
     QTest::newRow("setCurrent") << "cell" << none;
     // Row first: the row is set and told before the column fails.
     QTest::newRow("setCurrent, column out of range") << "cell" << "Grid index out of range";
     // The new log and cube, then the replay: each entry placed and applied.
-    QTest::newRow("open move data text") << "log reset, net, cell, net, cell, net" << none;
+    QTest::newRow("open move data text") << "log reset, net, cell" << none;
     // Entry 2 cannot be placed: entries 3 and 4 leave the log.
     QTest::newRow("open move data text, bad second entry")
-        << "log reset, net, cell, net, rows 3-4" << "Grid index out of range";
+        << "log reset, net, cell, rows 3-4" << "Grid index out of range";
     QTest::newRow("open move data text, style file") << "" << none;
     QTest::newRow("open style text") << "colours: loaded" << none;
     QTest::newRow("open style text, move data") << "" << none;
@@ -127,22 +133,23 @@ void TestSession::notices_data() {
     QTest::newRow("set face colour, index 7") << "" << "Range check error";
     QTest::newRow("reset colours") << "colours: reset" << none;
     // Reset cube, then group 1: cell (2, 2), 3 LT once; group 2: 3 UP twice.
-    QTest::newRow("scramble 2") << "log reset, net, cell, net, rows 1-1, net, rows 2-2, net, rows 3-3" << none;
+    QTest::newRow("scramble 2") << "log reset, net, cell, rows 1-3" << none;
     QTest::newRow("scramble 0") << "" << none;
 }
 
 void TestSession::notices() {
-    QFETCH(QString, seen);
+    QFETCH(QString, told);
     QFETCH(QString, error);
 
     const auto found = commands().find(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY2(found != commands().end(), "no command for this row");
     Session session;
     found->second.prepare(session);
-    coretest::RecordingObserver view;
+    coretest::SessionView view(session);
     session.addObserver(&view);
     QCOMPARE(coretest::zelvoErrorOf([&] { found->second.run(session); }), error);
-    QCOMPARE(view.seen(), seen);
+    QCOMPARE(view.shows(), coretest::SessionView::sessionText(session));
+    QCOMPARE(view.told(), told);
 }
 
 void TestSession::observersInOrderAndRemoved() {

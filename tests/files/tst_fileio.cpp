@@ -38,26 +38,15 @@
 #include "files/textfiles.h"
 #include "model/error.h"
 #include "session/session.h"
+#include "testfiles.h"
 
 using namespace zelvo;
+using testfiles::folderEntries;
+using testfiles::fsPath;
+using testfiles::readBytes;
+using testfiles::writeBytes;
 
 namespace {
-
-std::filesystem::path fsPath(const QString& path) { return std::filesystem::path(path.toStdString()); }
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-QStringList folderEntries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 // What a path is, without following a link.
 QString kindOf(const QString& path) {

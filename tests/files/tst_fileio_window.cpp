@@ -60,7 +60,7 @@ private slots:
         QVERIFY(prompts->messages.isEmpty());
         QVERIFY(w->session().net() == net);
         QVERIFY(w->session().faceColors() == colors);
-        QCOMPARE(w->session().lastEntryRow(), 1);
+        QCOMPARE(w->session().log().lastEntryRow(), 1);
         QCOMPARE(w->session().current(), (zelvo::GridCell{4, 6}));
     }
 

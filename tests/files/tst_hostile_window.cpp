@@ -32,6 +32,7 @@
 #include <memory>
 
 #include "scriptedprompts.h"
+#include "testfiles.h"
 #include "session/session.h"
 #include "ui/commandline.h"
 #include "ui/geometry.h"
@@ -75,12 +76,6 @@ void answerNextBox(Shown& shown, QMessageBox::StandardButton button = QMessageBo
         if (QAbstractButton* answer = box->button(button)) answer->click();
     });
     timer->start();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
 }
 
 bool sendDrop(QWidget* window, const QList<QUrl>& urls) {
@@ -178,7 +173,7 @@ void TestHostileWindow::hostileNamesShowLiterally() {
              qPrintable(QStringLiteral("a box of %1 x %2").arg(shown.size.width()).arg(shown.size.height())));
     const qint64 grown = statusKb("VmHWM:") - peakBefore;
     QVERIFY2(grown < 50 * 1024, qPrintable(QStringLiteral("peak memory grew by %1 kB").arg(grown)));
-    QCOMPARE(window.session().lastEntryRow(), 0);
+    QCOMPARE(window.session().log().lastEntryRow(), 0);
 }
 
 void TestHostileWindow::invalidUtf8NameOpens_data() {
@@ -299,7 +294,7 @@ void TestHostileWindow::settingsFifoLeavesDefaults() {
 
     // Opening a file and closing the window would remember things.
     const QString game = dir_->filePath(QStringLiteral("game.ZEL"));
-    writeAll(game, kGame);
+    QVERIFY(testfiles::writeBytes(game, kGame));
     prompts->openAnswers << game;
     trigger("mnuOpenZelvodata");
     QCOMPARE(logEntries().size(), 2);
@@ -355,9 +350,9 @@ void TestHostileWindow::saveDialogAsksAboutLinks() {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     const QString game = dir_->filePath(QStringLiteral("game.ZEL"));
     const QString elsewhere = dir_->filePath(QStringLiteral("elsewhere.ZEL"));
-    if (kind == QLatin1String("file")) writeAll(game, kGame);
+    if (kind == QLatin1String("file")) QVERIFY(testfiles::writeBytes(game, kGame));
     if (kind != QLatin1String("file")) QVERIFY(QFile::link(elsewhere, game));
-    if (kind == QLatin1String("link")) writeAll(elsewhere, kGame);
+    if (kind == QLatin1String("link")) QVERIFY(testfiles::writeBytes(elsewhere, kGame));
     const QString expected = question.contains(QLatin1String("%1")) ? question.arg(dir_->path()) : question;
 
     for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {

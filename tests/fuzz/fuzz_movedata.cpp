@@ -18,6 +18,7 @@
 #include "invariants.h"
 #include "model/error.h"
 #include "session/session.h"
+#include "sessionaccess.h"
 
 using namespace zelvo;
 using fuzzcheck::require;
@@ -51,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Message message;
     std::optional<std::string> error;
     try {
-        message = model.loadMoveDataText(text);
+        message = testsession::loadMoveDataText(model, text);
     } catch (const ZelvoError& e) {
         error = e.what();
     }
@@ -82,8 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "log has " + std::to_string(entries) + " entries, file has " + std::to_string(inFile));
     for (std::size_t k = 1; k <= expected; ++k) {
         const int row = static_cast<int>(k);
-        require(model.logCell(row, 1) == lines[k].substr(0, 1), "index text of row " + std::to_string(row));
-        require(model.logCell(row, 2) == (lines[k].size() > 2 ? lines[k].substr(2, 2) : std::string()),
+        const MoveLog& log = model.log();
+        require(log.cell(row, LogColumn::Index) == lines[k].substr(0, 1), "index text of row " + std::to_string(row));
+        require(log.cell(row, LogColumn::Direction) == (lines[k].size() > 2 ? lines[k].substr(2, 2) : std::string()),
                 "direction text of row " + std::to_string(row));
     }
 
@@ -91,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(*error == kGridIndexError, "unexpected error \"" + *error + "\"");
         // The entry that stopped the replay is the last one, and it cannot be
         // placed: its index is not a grid coordinate.
-        const ParsedEntry last = model.parseEntry(entries);
+        const ParsedEntry last = model.log().parse(entries);
         require(last.v < 0 || last.v > 5, "the replay stopped at an entry it could place");
         return 0;
     }

@@ -15,6 +15,7 @@
 #include "fuzzcheck.h"
 #include "model/error.h"
 #include "session/session.h"
+#include "sessionaccess.h"
 
 using namespace zelvo;
 using fuzzcheck::require;
@@ -41,11 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         text, parsed, [](std::string_view t, auto... chunk) { return boundedStyleText(t, chunk...); });
 
     Session model;
-    model.setFaceColors(kStart);
+    testsession::setFaceColors(model, kStart);
     Message message;
     std::optional<std::string> error;
     try {
-        message = model.loadStyleText(text);
+        message = testsession::loadStyleText(model, text);
     } catch (const ZelvoError& e) {
         error = e.what();
     }

@@ -28,6 +28,13 @@ constexpr int kAreaTolerance = 4;
 using stickercells::Cell;
 using stickercells::netCells;
 
+// The picture takes a net cell as one GridCell, never as two ints.
+template <typename I>
+concept SeedFromInts = requires(I i) { zelvo::hasSeedPoint(i, i); } || requires(I i) {
+    zelvo::cubegen::seedPointAt(1.0, i, i);
+};
+static_assert(!SeedFromInts<int>);
+
 zelvo::SeedPoint seedOf(Cell cell) {
     return zelvo::SeedPoints[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.col)];
 }
@@ -141,15 +148,15 @@ void TestCubePicture::tablesCoverTheCross() {
     for (int r = 0; r < 8; ++r) {
         for (int c = 0; c < 6; ++c) {
             const bool inCross = r == 2 || r == 3 || c == 2 || c == 3;
-            const Cell cell{r, c};
-            QVERIFY2(zelvo::hasSeedPoint(r, c) == inCross, qPrintable(QStringLiteral("row %1 col %2").arg(r).arg(c)));
+            const Cell cell{c, r};
+            QVERIFY2(zelvo::hasSeedPoint({c, r}) == inCross, qPrintable(QStringLiteral("row %1 col %2").arg(r).arg(c)));
             QCOMPARE(areaOf(cell) == zelvo::PictureRect{}, !inCross);
             if (!inCross) QCOMPARE(seedOf(cell), zelvo::SeedPoint{});
         }
     }
-    QVERIFY(!zelvo::hasSeedPoint(-1, 2));
-    QVERIFY(!zelvo::hasSeedPoint(8, 2));
-    QVERIFY(!zelvo::hasSeedPoint(2, 6));
+    QVERIFY(!zelvo::hasSeedPoint({2, -1}));
+    QVERIFY(!zelvo::hasSeedPoint({2, 8}));
+    QVERIFY(!zelvo::hasSeedPoint({6, 2}));
 }
 
 void TestCubePicture::fileIsAFourBitBitmap() {
@@ -201,7 +208,7 @@ void TestCubePicture::seedLiesInItsOwnClosedArea_data() {
 void TestCubePicture::seedLiesInItsOwnClosedArea() {
     QFETCH(int, row);
     QFETCH(int, col);
-    const zelvo::SeedPoint seed = seedOf({row, col});
+    const zelvo::SeedPoint seed = seedOf({col, row});
     QVERIFY(contains({0, zelvo::kPictureWidth - 1, 0, zelvo::kPictureHeight - 1}, seed.x, seed.y));
     const int id = components.at(seed.x, seed.y);
     QVERIFY2(id >= 0, "the seed is on a line");
@@ -217,7 +224,7 @@ void TestCubePicture::seedLiesInItsOwnClosedArea() {
     }
 
     const zelvo::PictureRect got = components.bounds[static_cast<std::size_t>(id)];
-    const zelvo::PictureRect want = areaOf({row, col});
+    const zelvo::PictureRect want = areaOf({col, row});
     const bool close = std::abs(got.left - want.left) <= kAreaTolerance &&
                        std::abs(got.right - want.right) <= kAreaTolerance &&
                        std::abs(got.top - want.top) <= kAreaTolerance &&

@@ -117,7 +117,7 @@ QString seedFault(const Drawing& d, double ratio) {
     bool largerFits = box < std::lround(zelvo::kNumberBox * ratio);
     std::vector<int> taken;
     for (const Cell cell : netCells()) {
-        const zelvo::SeedPoint seed = cg::seedPointAt(ratio, cell.row, cell.col);
+        const zelvo::SeedPoint seed = cg::seedPointAt(ratio, cell);
         const QString where = cellText(cell) + QStringLiteral(" seed (%1, %2)").arg(seed.x).arg(seed.y);
         if (!d.inside(seed.x, seed.y)) return where + QStringLiteral(" lies outside the picture");
         const int id = d.areaAt(seed.x, seed.y);
@@ -216,15 +216,15 @@ void TestScaledPicture::sizesAtRatio() {
 void TestScaledPicture::seedPointsExistOnlyForTheNet() {
     for (int row = -1; row <= 8; ++row) {
         for (int col = -1; col <= 6; ++col) {
-            const zelvo::SeedPoint p = cg::seedPointAt(2.0, row, col);
-            QVERIFY2((p == zelvo::SeedPoint{}) != zelvo::hasSeedPoint(row, col),
-                     qPrintable(cellText({row, col})));
+            const zelvo::SeedPoint p = cg::seedPointAt(2.0, {col, row});
+            QVERIFY2((p == zelvo::SeedPoint{}) != zelvo::hasSeedPoint({col, row}),
+                     qPrintable(cellText({col, row})));
         }
     }
     // Ratio 1 gives the table itself, and the whole number box.
     QCOMPARE(cg::drawScaledPicture(1.0).numberBox, zelvo::kNumberBox);
     for (const Cell cell : netCells())
-        QCOMPARE(cg::seedPointAt(1.0, cell.row, cell.col),
+        QCOMPARE(cg::seedPointAt(1.0, cell),
                  zelvo::SeedPoints[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.col)]);
 }
 
@@ -264,7 +264,7 @@ void TestScaledPicture::noOtherClosedWhiteAreasAndSealedDots() {
     const Drawing& d = drawingAt(ratio);
     std::vector<int> stickers;
     for (const Cell cell : netCells()) {
-        const zelvo::SeedPoint seed = cg::seedPointAt(ratio, cell.row, cell.col);
+        const zelvo::SeedPoint seed = cg::seedPointAt(ratio, cell);
         stickers.push_back(d.areaAt(seed.x, seed.y));
     }
     int background = 0;
@@ -304,7 +304,7 @@ void TestScaledPicture::fillingPaintsEachStickerAlone() {
     for (const Cell cell : netCells()) {
         const std::uint32_t rgb = 0x100000u * static_cast<std::uint32_t>(cell.row) +
                                   0x000800u * static_cast<std::uint32_t>(cell.col) + 0x000044u;
-        const zelvo::SeedPoint seed = cg::seedPointAt(ratio, cell.row, cell.col);
+        const zelvo::SeedPoint seed = cg::seedPointAt(ratio, cell);
         fill(seed.x, seed.y, rgb);
         want[d.areaAt(seed.x, seed.y)] = 0xFF000000u | rgb;
     }
@@ -329,8 +329,8 @@ void TestScaledPicture::stickerAreasGrowWithTheRatioSquared() {
     const Drawing& d = drawingAt(ratio);
     const Drawing& one = drawingAt(1.0);
     for (const Cell cell : netCells()) {
-        const zelvo::SeedPoint seed = cg::seedPointAt(ratio, cell.row, cell.col);
-        const zelvo::SeedPoint seed1 = cg::seedPointAt(1.0, cell.row, cell.col);
+        const zelvo::SeedPoint seed = cg::seedPointAt(ratio, cell);
+        const zelvo::SeedPoint seed1 = cg::seedPointAt(1.0, cell);
         const int id = d.areaAt(seed.x, seed.y);
         const int id1 = one.areaAt(seed1.x, seed1.y);
         QVERIFY(id >= 0 && id1 >= 0);
@@ -369,7 +369,7 @@ void TestScaledPicture::linesHaveOneWidth() {
     int crossings = 0;
     for (const Cell cell : netCells()) {
         if (cell.col != 2 && cell.col != 3) continue;
-        const zelvo::SeedPoint seed = cg::seedPointAt(ratio, cell.row, cell.col);
+        const zelvo::SeedPoint seed = cg::seedPointAt(ratio, cell);
         const int id = d.areaAt(seed.x, seed.y);
         const int x = static_cast<int>(d.sumX[static_cast<std::size_t>(id)] / d.size[static_cast<std::size_t>(id)]);
         int middle = seed.y;  // a row of the sticker in column x

@@ -23,7 +23,7 @@ inline std::string netViolation(const Net& net) {
     for (int r = 0; r < kNetRows; ++r) {
         for (int c = 0; c < kNetCols; ++c) {
             const CellCode code = net[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-            if (isNetCell(r, c)) {
+            if (isNetCell({c, r})) {
                 stickers.push_back(code);
                 start.push_back(DefaultNet[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
             } else if (code != 0) {
@@ -42,19 +42,19 @@ inline std::string netViolation(const Net& net) {
 // empty in all three columns, and n <= 49. `n` receives the entry count.
 inline std::string logViolation(const Session& model, int* entryCount = nullptr) {
     for (int c = 0; c < kLogCols; ++c)
-        if (!model.logCell(0, c).empty()) return "header row 0 holds text in column " + std::to_string(c);
+        if (!model.log().row(0)[static_cast<std::size_t>(c)].empty())
+            return "header row 0 holds text in column " + std::to_string(c);
     int n = 0;
-    while (n < kLogCapacity && !model.logCell(n + 1, 0).empty()) ++n;
+    while (n < kLogCapacity && !model.log().cell(n + 1, LogColumn::Number).empty()) ++n;
     for (int r = 1; r <= n; ++r)
-        if (model.logCell(r, 0) != std::to_string(r))
-            return "row " + std::to_string(r) + " is numbered \"" + model.logCell(r, 0) + "\"";
+        if (model.log().cell(r, LogColumn::Number) != std::to_string(r))
+            return "row " + std::to_string(r) + " is numbered \"" + model.log().cell(r, LogColumn::Number) + "\"";
     for (int r = n + 1; r < kLogRows; ++r)
-        for (int c = 0; c < kLogCols; ++c)
-            if (!model.logCell(r, c).empty())
-                return "row " + std::to_string(r) + " holds text after the last entry " + std::to_string(n) +
-                       " (a gap in the log)";
-    if (model.lastEntryRow() != n)
-        return "lastEntryRow() is " + std::to_string(model.lastEntryRow()) + ", the log has " + std::to_string(n);
+        if (model.log().row(r) != MoveLog::Row{})
+            return "row " + std::to_string(r) + " holds text after the last entry " + std::to_string(n) +
+                   " (a gap in the log)";
+    if (model.log().lastEntryRow() != n)
+        return "lastEntryRow() is " + std::to_string(model.log().lastEntryRow()) + ", the log has " + std::to_string(n);
     if (entryCount) *entryCount = n;
     return {};
 }

@@ -148,8 +148,8 @@ std::string Run::step() {
     const GridCell c = model_.current();
     if (c.col < 0 || c.col >= kNetCols || c.row < 0 || c.row >= kNetRows) return "current cell outside the grid";
     if (model_.faceColors() != DefaultFaceColors) return "a colour changed";
-    if (consistent_ && before_.size() != static_cast<std::size_t>(model_.lastEntryRow()))
-        return "the log has " + std::to_string(model_.lastEntryRow()) + " entries, " +
+    if (consistent_ && before_.size() != static_cast<std::size_t>(model_.log().lastEntryRow()))
+        return "the log has " + std::to_string(model_.log().lastEntryRow()) + " entries, " +
                std::to_string(before_.size()) + " moves were logged";
     return {};
 }
@@ -164,7 +164,7 @@ std::string Run::shift() {
     model_.setCurrent(cell);
     const Net netBefore = model_.net();
     const MoveLog logBefore = model_.log();
-    const int n = model_.lastEntryRow();
+    const int n = model_.log().lastEntryRow();
 
     const Message message = model_.shift(d);
     const int coordinate = isRowMove(d) ? cell.row : cell.col;
@@ -181,7 +181,7 @@ std::string Run::shift() {
     if (model_.net() == netBefore) return "a shift left the net as it was";
     for (int r = 0; r < kNetRows; ++r)
         for (int c = 0; c < kNetCols; ++c)
-            if (!onMovedRing(d, coordinate, r, c) && model_.cell(r, c) != netBefore[std::size_t(r)][std::size_t(c)])
+            if (!onMovedRing(d, coordinate, r, c) && codeAt(model_.net(), {c, r}) != codeAt(netBefore, {c, r}))
                 return "a shift changed cell (row " + std::to_string(r) + ", col " + std::to_string(c) +
                        ") off its ring";
 
@@ -191,9 +191,11 @@ std::string Run::shift() {
         consistent_ = false;
         return {};
     }
-    if (model_.lastEntryRow() != n + 1) return "an accepted shift was not logged";
-    if (model_.logCell(n + 1, 1) != std::to_string(coordinate + 1) || model_.logCell(n + 1, 2) != dirText(d))
-        return "the new entry reads \"" + model_.logCell(n + 1, 1) + " " + model_.logCell(n + 1, 2) + "\"";
+    if (model_.log().lastEntryRow() != n + 1) return "an accepted shift was not logged";
+    const std::string& index = model_.log().cell(n + 1, LogColumn::Index);
+    const std::string& direction = model_.log().cell(n + 1, LogColumn::Direction);
+    if (index != std::to_string(coordinate + 1) || direction != dirText(d))
+        return "the new entry reads \"" + index + " " + direction + "\"";
     before_.push_back(netBefore);
     return {};
 }
@@ -201,7 +203,7 @@ std::string Run::shift() {
 std::string Run::undoLast() {
     ++counts_.undoLast;
     note("undo last");
-    const int n = model_.lastEntryRow();
+    const int n = model_.log().lastEntryRow();
     const Net netBefore = model_.net();
     try {
         model_.undoLast();
@@ -209,7 +211,7 @@ std::string Run::undoLast() {
         return std::string("undo last threw \"") + e.what() + "\"";
     }
     if (n == 0) return model_.net() == netBefore ? std::string() : "undo last on an empty log changed the net";
-    if (model_.lastEntryRow() != n - 1) return "undo last did not remove exactly one entry";
+    if (model_.log().lastEntryRow() != n - 1) return "undo last did not remove exactly one entry";
     if (consistent_) {
         const std::optional<Net> expected = before_.back();
         before_.pop_back();
@@ -231,7 +233,7 @@ std::string Run::undoAll() {
     } catch (const ZelvoError& e) {
         return std::string("undo all threw \"") + e.what() + "\"";
     }
-    if (model_.lastEntryRow() != 0) return "undo all left entries";
+    if (model_.log().lastEntryRow() != 0) return "undo all left entries";
     if (consistent_) {
         ++counts_.undoAllChecked;
         if (model_.net() != base_)
@@ -247,7 +249,7 @@ std::string Run::clear() {
     note("clear");
     const Net netBefore = model_.net();
     model_.clearMoveLog();
-    if (model_.lastEntryRow() != 0) return "clear left entries";
+    if (model_.log().lastEntryRow() != 0) return "clear left entries";
     if (model_.net() != netBefore) return "clear changed the net";
     rebase();
     return {};
@@ -259,7 +261,7 @@ std::string Run::reset() {
     const GridCell cell = model_.current();
     model_.resetCube();
     if (model_.net() != DefaultNet) return "reset cube did not give the start layout";
-    if (model_.lastEntryRow() != 0) return "reset cube left entries";
+    if (model_.log().lastEntryRow() != 0) return "reset cube left entries";
     if (model_.current() != cell) return "reset cube moved the current cell";
     rebase();
     return {};
@@ -278,7 +280,7 @@ std::string Run::scramble() {
             return "scramble 0 changed something";
         return {};
     }
-    const int n = model_.lastEntryRow();
+    const int n = model_.log().lastEntryRow();
     if (n < groups || n > 2 * groups)
         return std::to_string(groups) + " groups logged " + std::to_string(n) + " moves";
     // Starts from the reset cube and logs every move it makes.
@@ -293,7 +295,7 @@ std::string Run::saveThenOpen() {
     note("save then open");
     std::error_code ec;
     std::filesystem::remove(file_, ec);
-    const int n = model_.lastEntryRow();
+    const int n = model_.log().lastEntryRow();
     const Net netBefore = model_.net();
     const MoveLog logBefore = model_.log();
     Message message;

@@ -70,7 +70,7 @@ EvenCells::EvenCells() {
     int n = 0;
     for (int row = 0; row < kNetRows; ++row) {
         for (int col = 0; col < kNetCols; ++col) {
-            if (isNetCell(row, col) && (row + col) % 2 == 0) cells_[sz(n++)] = {row, col};
+            if (isNetCell({col, row}) && (row + col) % 2 == 0) cells_[sz(n++)] = {row, col};
         }
     }
     for (int i = 0; i < 12; ++i) solvedKey_ |= std::uint64_t(i) << (4 * i);

@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include "scriptedprompts.h"
+#include "testfiles.h"
 #include "windowfixture.h"
 #include "ui/commandline.h"
 #include "ui/geometry.h"
@@ -35,12 +36,6 @@ const QByteArray kStyle("z\r\n102030 405060 708090 A0B0C0 0D0E0F 332211 665544 \
 const QList<QColor> kStyleColors{QColor(0x30, 0x20, 0x10), QColor(0x60, 0x50, 0x40), QColor(0x90, 0x80, 0x70),
                                  QColor(0xC0, 0xB0, 0xA0), QColor(0x0F, 0x0E, 0x0D), QColor(0x11, 0x22, 0x33),
                                  QColor(0x44, 0x55, 0x66)};
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // The colour the style gives a net cell's code.
 QColor styleColorOf(zelvo::CellCode code) { return kStyleColors[code % 10]; }
@@ -89,7 +84,7 @@ private slots:
 private:
     QString file(const QString& name, const QByteArray& content) {
         const QString path = dir_->filePath(name);
-        if (content != "<missing>") writeAll(path, content);
+        if (content != "<missing>") testfiles::writtenFile(path, content);
         return path;
     }
     Outcome outcome() const {

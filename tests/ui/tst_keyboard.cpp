@@ -14,6 +14,8 @@
 #include <QTest>
 
 #include "session/solvecommands.h"
+#include "sessionaccess.h"
+#include "testfiles.h"
 #include "windowfixture.h"
 
 namespace {
@@ -168,7 +170,7 @@ void TestKeyboard::redoAfterUndoLast() {
 
 void TestKeyboard::redoAfterUndoAll() {
     // Texts as a file may hold them: redo writes back the original texts.
-    QVERIFY(!w->session().loadMoveDataText("2X2 1\r\n4 lt\r\n3 Up\r\n4 DNx\r\n"));
+    QVERIFY(!testsession::loadMoveDataText(w->session(), "2X2 1\r\n4 lt\r\n3 Up\r\n4 DNx\r\n"));
     const zelvo::Net replayed = w->session().net();
     trigger("mnuUndoAll");
     QVERIFY(w->session().net() == zelvo::DefaultNet);
@@ -201,11 +203,7 @@ void TestKeyboard::redoListEmptiedByCommands() {
     QFETCH(bool, keeps);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("game.ZEL"));
-    {
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("2X2 1\r\n3 UP\r\n");
-    }
+    QVERIFY(testfiles::writeBytes(file, "2X2 1\r\n3 UP\r\n"));
     prompts->openAnswers << file;
     prompts->numberAnswers << 5;
     {
@@ -222,7 +220,7 @@ void TestKeyboard::redoListEmptiedByCommands() {
     shiftBySession(MoveDirection::Left);
     shiftBySession(MoveDirection::Right);
     w->session().undoLast();  // one entry to redo
-    QVERIFY(w->session().canRedo());
+    QVERIFY(testsession::canRedo(w->session()));
 
     if (command == QLatin1String("scramble")) {
         scramblerEdit()->setFocus();
@@ -235,7 +233,7 @@ void TestKeyboard::redoListEmptiedByCommands() {
     else
         click(command.toLatin1().constData());
     QVERIFY2(prompts->errors.isEmpty(), qPrintable(prompts->errors.join(QLatin1Char('\n'))));
-    QCOMPARE(w->session().canRedo(), keeps);
+    QCOMPARE(testsession::canRedo(w->session()), keeps);
 
     // Redo with an empty list does nothing; with the kept entry it comes back.
     const QStringList before = logEntries();

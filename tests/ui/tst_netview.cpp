@@ -24,8 +24,8 @@ const QColor kBackground(240, 251, 255);
 // What a sighted user sees in a cell, worked out from the cell code alone.
 QString expectedName(zelvo::CellCode code, int row, int col, bool current, bool numbers = true) {
     static const char* const kColours[] = {"white", "yellow", "red", "blue", "maroon", "green", "grey"};
-    QString name = zelvo::isNetCell(row, col) ? QString::fromLatin1(kColours[code % 10]) : QStringLiteral("outside the net");
-    if (zelvo::isNetCell(row, col) && numbers && code / 10 != 0) name += QLatin1Char(' ') + QString::number(code / 10);
+    QString name = zelvo::isNetCell({col, row}) ? QString::fromLatin1(kColours[code % 10]) : QStringLiteral("outside the net");
+    if (zelvo::isNetCell({col, row}) && numbers && code / 10 != 0) name += QLatin1Char(' ') + QString::number(code / 10);
     if (current) name += QStringLiteral(", current");
     return name;
 }
@@ -95,7 +95,8 @@ QStringList TestNetView::modelNames() const {
     const zelvo::Session& s = w->session();
     for (int r = 0; r < zelvo::kNetRows; ++r)
         for (int c = 0; c < zelvo::kNetCols; ++c)
-            names << expectedName(s.cell(r, c), r, c, s.current() == zelvo::GridCell{c, r}, netView()->showsNumbers());
+            names << expectedName(zelvo::codeAt(s.net(), {c, r}), r, c, s.current() == zelvo::GridCell{c, r},
+                                  netView()->showsNumbers());
     return names;
 }
 
@@ -218,7 +219,7 @@ void TestNetView::offNetCellsUnderDarkPalette() {
     // Every cell outside the net alike, the current one inside its frame.
     for (int row = 0; row < zelvo::kNetRows; ++row)
         for (int col = 0; col < zelvo::kNetCols; ++col)
-            if (!zelvo::isNetCell(row, col)) QCOMPARE(cellColor(col, row), want);
+            if (!zelvo::isNetCell({col, row})) QCOMPARE(cellColor(col, row), want);
     clickCell(0, 0);
     QCOMPARE(netImage().pixelColor(NetView::cellRect({0, 0}).center()), want);
     // The net's own cells keep the cube's colours.
@@ -334,7 +335,7 @@ void TestNetView::movesRenameCells() {
     click("btnundo");
     QCOMPARE(w->session().net(), before);
     QCOMPARE(tableNames(), modelNames());
-    w->session().scramble(3, *random);
+    w->session().scrambleFromText("3", *random);
     QCOMPARE(tableNames(), modelNames());
 }
 

@@ -11,6 +11,7 @@
 
 #include "picture/seedpoints.h"
 #include "scriptedprompts.h"
+#include "testfiles.h"
 #include "windowfixture.h"
 #include "ui/cubepicture.h"
 #include "ui/widgets.h"
@@ -35,13 +36,6 @@ int numberInkIn(const QImage& img, int row, int col) {
 }
 
 // The sticker's colour, read in its number box below and right of the digit.
-QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
-    return path;
-}
-
 QColor pictureAtSeed(const QImage& img, int row, int col) {
     const auto seed = zelvo::SeedPoints[std::size_t(row)][std::size_t(col)];
     return img.pixelColor(seed.x + zelvo::kNumberBox - 1, seed.y + zelvo::kNumberBox - 1);
@@ -85,8 +79,8 @@ private:
     void verifyPictureFollowsNet() {
         for (int row = 0; row < 8; ++row)
             for (int col = 0; col < 6; ++col) {
-                if (!zelvo::isNetCell(row, col)) continue;
-                const int index = zelvo::colorIndexOf(w->session().cell(row, col));
+                if (!zelvo::isNetCell({col, row})) continue;
+                const int index = zelvo::colorIndexOf(zelvo::codeAt(w->session().net(), {col, row}));
                 QCOMPARE(pictureAtSeed(pictureImage(), row, col), colorOf(w->session().faceColors()[std::size_t(index)]));
             }
     }
@@ -110,7 +104,7 @@ void TestPictureWindow::pictureAtStart() {
     verifyPictureFollowsNet();
     for (int row = 0; row < 8; ++row)
         for (int col = 0; col < 6; ++col)
-            if (zelvo::isNetCell(row, col)) QVERIFY2(numberInkIn(pictureImage(), row, col) > 3, qPrintable(QStringLiteral("%1,%2").arg(row).arg(col)));
+            if (zelvo::isNetCell({col, row})) QVERIFY2(numberInkIn(pictureImage(), row, col) > 3, qPrintable(QStringLiteral("%1,%2").arg(row).arg(col)));
     // The background stays white (cells outside the net are white).
     QCOMPARE(pictureImage().pixelColor(0, 0), QColor(Qt::white));
     // Drawn transparently: the white background shows the window behind it.
@@ -124,7 +118,7 @@ void TestPictureWindow::pictureFollowsColumnShift() {
     QTest::mouseClick(netView(), Qt::LeftButton, {}, NetView::cellRect({2, 0}).center());
     QTest::mouseClick(w->findChild<ShiftLabel*>(QStringLiteral("lbshup")), Qt::LeftButton);
     paintNet();
-    QCOMPARE(zelvo::colorIndexOf(w->session().cell(0, 2)), 3);  // the centre's sticker went up
+    QCOMPARE(zelvo::colorIndexOf(zelvo::codeAt(w->session().net(), {2, 0})), 3);  // the centre's sticker went up
     verifyPictureFollowsNet();
     // The top face's sticker now carries number 1 of face 3 (code 13).
     QVERIFY(numberInkIn(pictureImage(), 0, 2) > 3);
@@ -168,7 +162,7 @@ void TestPictureWindow::pictureAsIfPaintedAfresh() {
         for (int row = 0; row < 8; ++row)
             for (int col = 0; col < 6; ++col) {
                 const zelvo::CellCode was = before[std::size_t(row)][std::size_t(col)];
-                const zelvo::CellCode is = w->session().cell(row, col);
+                const zelvo::CellCode is = zelvo::codeAt(w->session().net(), {col, row});
                 numberOnlyChanges += zelvo::colorIndexOf(was) == zelvo::colorIndexOf(is) && was != is;
                 fresh.paintSticker({col, row}, w->session().faceColors()[std::size_t(zelvo::colorIndexOf(is))],
                                    zelvo::stickerNumberOf(is), true);
@@ -185,7 +179,7 @@ void TestPictureWindow::showNumbersOffAndOn() {
     paintNet();
     for (int row = 0; row < 8; ++row)
         for (int col = 0; col < 6; ++col)
-            if (zelvo::isNetCell(row, col)) QCOMPARE(numberInkIn(pictureImage(), row, col), 0);
+            if (zelvo::isNetCell({col, row})) QCOMPARE(numberInkIn(pictureImage(), row, col), 0);
     // No digit in any net cell either: the number area is plain cell colour.
     const QImage net = netView()->grab().toImage();
     for (int row = 0; row < 8; ++row)
@@ -275,9 +269,7 @@ void TestPictureWindow::styleSaveAndOpenRoundTrip() {
     prompts->saveAnswers.append(path);
     action("mnuSaveZelvoStyle")->trigger();
     QCOMPARE(prompts->messages, QStringList{"File(Zelvo style) was saved"});
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("z\r\nFFFFFF 00FFFF 0000FF FF0000 000080 008000 A0A0A0 \r\n"));
+    QCOMPARE(testfiles::readBytes(path), QByteArray("z\r\nFFFFFF 00FFFF 0000FF FF0000 000080 008000 A0A0A0 \r\n"));
 
     chooseColorOnSwatch("shgreen1", QColor(Qt::magenta));
     paintNet();
@@ -294,7 +286,7 @@ void TestPictureWindow::styleSaveAndOpenRoundTrip() {
     verifyPictureFollowsNet();
 
     // A move-data file opened as a style changes nothing.
-    const QString data = writeFile(dir, QStringLiteral("moves.ZEL"), "2X2 1\r\n4 LT\r\n");
+    const QString data = testfiles::writtenFile(dir.filePath(QStringLiteral("moves.ZEL")), "2X2 1\r\n4 LT\r\n");
     prompts->openAnswers.append(data);
     action("mnuOpenZelvoStyle")->trigger();
     QCOMPARE(prompts->messages.last(), QStringLiteral("Invalid file"));
@@ -303,7 +295,7 @@ void TestPictureWindow::styleSaveAndOpenRoundTrip() {
 
 void TestPictureWindow::styleWithColourZeroNotWhite() {
     QTemporaryDir dir;
-    const QString path = writeFile(dir, QStringLiteral("magenta.ZEL"), "z\r\nFF00FF\r\n");
+    const QString path = testfiles::writtenFile(dir.filePath(QStringLiteral("magenta.ZEL")), "z\r\nFF00FF\r\n");
     prompts->openAnswers.append(path);
     action("mnuOpenZelvoStyle")->trigger();
     paintNet();

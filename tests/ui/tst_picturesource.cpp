@@ -131,16 +131,17 @@ void TestPictureSource::ratioOneIsTheCommittedBitmap() {
     QCOMPARE(lines.numberBoxPixels, zelvo::kNumberBox);
     for (const Cell cell : netCells()) {
         const auto seed = zelvo::SeedPoints[std::size_t(cell.row)][std::size_t(cell.col)];
-        QCOMPARE(lines.seedPixel({cell.col, cell.row}), QPoint(seed.x, seed.y));
-        QCOMPARE(lines.numberBox({cell.col, cell.row}), QRectF(seed.x, seed.y, zelvo::kNumberBox, zelvo::kNumberBox));
+        QCOMPARE(lines.seedPixel(cell), QPoint(seed.x, seed.y));
+        QCOMPARE(lines.numberBox(cell), QRectF(seed.x, seed.y, zelvo::kNumberBox, zelvo::kNumberBox));
     }
 }
 
 void TestPictureSource::cellsOutsideTheNet() {
     const CubeLines lines = cubeLineImage(1.5);
-    for (const Cell cell : {Cell{0, 0}, Cell{1, 5}, Cell{7, 4}, Cell{-1, 2}, Cell{8, 2}, Cell{2, 6}}) {
-        QCOMPARE(lines.seedPixel({cell.col, cell.row}), QPoint(0, 0));
-        QVERIFY2(lines.numberBox({cell.col, cell.row}).isEmpty(), qPrintable(cellText(cell)));
+    // Column first: (0, 0), (5, 1), (4, 7), (2, -1), (2, 8), (6, 2).
+    for (const Cell cell : {Cell{0, 0}, Cell{5, 1}, Cell{4, 7}, Cell{2, -1}, Cell{2, 8}, Cell{6, 2}}) {
+        QCOMPARE(lines.seedPixel(cell), QPoint(0, 0));
+        QVERIFY2(lines.numberBox(cell).isEmpty(), qPrintable(cellText(cell)));
     }
 }
 
@@ -155,16 +156,16 @@ void TestPictureSource::paintingAsTheWindowDoes() {
     picture.load(ratio);
     QCOMPARE(picture.image(), lines.image);
     auto valueOf = [](Cell cell) { return zelvo::ui::toColorValue(QColor::fromRgb(faceColour(cell))); };
-    for (const Cell cell : netCells()) picture.paintSticker({cell.col, cell.row}, valueOf(cell), 0, false);
+    for (const Cell cell : netCells()) picture.paintSticker(cell, valueOf(cell), 0, false);
     const QImage filled = picture.image();
     for (const Cell cell : netCells())
-        picture.paintSticker({cell.col, cell.row}, valueOf(cell), 1 + (cell.row + cell.col) % 4, true);
+        picture.paintSticker(cell, valueOf(cell), 1 + (cell.row + cell.col) % 4, true);
     const QImage image = picture.image();
 
     for (const Cell cell : netCells()) {
-        const QRect box = devicePixels(lines.numberBox({cell.col, cell.row}), ratio);
+        const QRect box = devicePixels(lines.numberBox(cell), ratio);
         QCOMPARE(box.width(), lines.numberBoxPixels);
-        QVERIFY(box.topLeft() == lines.seedPixel({cell.col, cell.row}));
+        QVERIFY(box.topLeft() == lines.seedPixel(cell));
         int ink = 0;
         for (int y = box.top(); y <= box.bottom(); ++y) {
             for (int x = box.left(); x <= box.right(); ++x) {
@@ -182,7 +183,7 @@ void TestPictureSource::paintingAsTheWindowDoes() {
     // Outside the number boxes the text changed nothing; no white is left
     // inside the drawings' stickers and every line pixel is still black.
     std::vector<QRect> boxes;
-    for (const Cell cell : netCells()) boxes.push_back(devicePixels(lines.numberBox({cell.col, cell.row}), ratio));
+    for (const Cell cell : netCells()) boxes.push_back(devicePixels(lines.numberBox(cell), ratio));
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const bool inBox = std::any_of(boxes.begin(), boxes.end(), [x, y](const QRect& b) { return b.contains(x, y); });
@@ -201,7 +202,7 @@ void TestPictureSource::widgetShowsTheImagePixelForPixel() {
     if (!factor.isEmpty()) QCOMPARE(ratio, factor.toDouble());
 
     CubeLines lines = cubeLineImage(ratio);
-    for (const Cell cell : netCells()) fill(lines.image, lines.seedPixel({cell.col, cell.row}), faceColour(cell));
+    for (const Cell cell : netCells()) fill(lines.image, lines.seedPixel(cell), faceColour(cell));
     PictureWidget widget(lines.image);
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
@@ -232,7 +233,7 @@ std::unique_ptr<zelvo::ui::CubePicture> filledPicture() {
     for (const Cell cell : netCells()) {
         const QRgb rgb = cell.row == 2 && cell.col == 2 ? 0xFFFFFFu : faceColour(cell) & 0xFFFFFFu;
         const zelvo::ColorValue value = zelvo::ui::toColorValue(QColor::fromRgb(rgb));
-        picture->paintSticker({cell.col, cell.row}, value, 1 + (cell.row + cell.col) % 4, true);
+        picture->paintSticker(cell, value, 1 + (cell.row + cell.col) % 4, true);
     }
     return picture;
 }

@@ -17,6 +17,7 @@
 #include "ui/announcer.h"
 #include "ui/commandsummary.h"
 #include "ui/geometry.h"
+#include "testfiles.h"
 #include "windowfixture.h"
 
 namespace {
@@ -223,11 +224,7 @@ void TestSpeech::commandsBeforeTheEventLoopSpeakOfTheirOwnState() {
 void TestSpeech::openSaysWhatTheFileChanged() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("game.ZEL"));
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("2X2 1\r\n4 LT\r\n3 DN\r\n");
-    }
+    QVERIFY(testfiles::writeBytes(path, "2X2 1\r\n4 LT\r\n3 DN\r\n"));
     shiftLeft();
     QTRY_VERIFY(!announcer().text().isEmpty());
     QSignalSpy heard(&announcer(), &Announcer::announced);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "picture/seedpoints.h"
+#include "sessionaccess.h"
 #include "ui/colors.h"
 #include "windowfixture.h"
 
@@ -69,7 +70,7 @@ void TestViews::colourChangeReachesEveryView() {
     if (change == QLatin1String("one face"))
         w->session().setFaceColor(3, kTeal);
     else
-        QCOMPARE(w->session().loadStyleText(styleWithTealFace3()), zelvo::Message());
+        QCOMPARE(testsession::loadStyleText(w->session(), styleWithTealFace3()), zelvo::Message());
     QCoreApplication::processEvents();
     QCOMPARE(fillOf("shblue1"), kTealColor);
     QCOMPARE(fillOf("Shape2"), kTealColor);
@@ -111,7 +112,7 @@ void TestViews::destroyingInAnyOrder() {
     session.setCurrent({2, 3});
     QCOMPARE(session.shift(zelvo::MoveDirection::Left), zelvo::Message());
     session.setFaceColor(3, kTeal);
-    QCOMPARE(session.loadStyleText(styleWithTealFace3()), zelvo::Message());
+    QCOMPARE(testsession::loadStyleText(session, styleWithTealFace3()), zelvo::Message());
     session.resetFaceColors();
     session.undoLast();
     session.clearMoveLog();

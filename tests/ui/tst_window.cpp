@@ -17,6 +17,9 @@
 #include <QTest>
 
 #include "scriptedprompts.h"
+#include "sessionaccess.h"
+#include "testfiles.h"
+#include "testnets.h"
 #include "windowfixture.h"
 #include "ui/logview.h"
 #include "ui/widgets.h"
@@ -34,17 +37,6 @@ const QColor kGrey(0xA0, 0xA0, 0xA0);
 QColor faceColor(int colorIndex) {
     static const QColor colors[] = {kWhite, kYellow, kRed, kBlue, kMaroon, kGreen, kGrey};
     return colors[colorIndex];
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
 }
 
 }  // namespace
@@ -205,12 +197,11 @@ void TestWindow::clickCellThenShiftLeft() {
     QVERIFY(img.pixelColor(NetView::cellRect({3, 3}).left(), NetView::cellRect({3, 3}).top() + 25) != QColor(Qt::black));
 
     click(label("lbshleft"));
-    // Row 2 became 13 23 14 24 46 36, row 7 is 0 0 22 12 0 0.
-    const int row2[] = {3, 3, 4, 4, 6, 6};
-    for (int col = 0; col < 6; ++col) QCOMPARE(cellColor(col, 2), faceColor(row2[col]));
-    QCOMPARE(cellColor(2, 7), kRed);
-    QCOMPARE(cellColor(3, 7), kRed);
-    QCOMPARE(cellColor(2, 6), kGrey);
+    // The net on screen is the start layout after one left step of row ring 2.
+    for (int row = 0; row < zelvo::kNetRows; ++row)
+        for (int col = 0; col < zelvo::kNetCols; ++col)
+            if (zelvo::isNetCell({col, row}))
+                QCOMPARE(cellColor(col, row), faceColor(zelvo::colorIndexOf(zelvo::codeAt(testnets::kRow2Left, {col, row}))));
     QCOMPARE(logText(1, 0), QStringLiteral("1"));
     QCOMPARE(logText(1, 1), QStringLiteral("3"));
     QCOMPARE(logText(1, 2), QStringLiteral("LT"));
@@ -266,8 +257,8 @@ void TestWindow::doubleClickPerformsTwoMoves() {
     QCOMPARE(logEntries(), (QStringList{"4 RT", "4 RT"}));
     // Two right moves on ring 3 equal two left moves.
     zelvo::Session expected;
-    expected.applyRingMove(zelvo::MoveDirection::Left);
-    expected.applyRingMove(zelvo::MoveDirection::Left);
+    testsession::applyRingMove(expected, zelvo::MoveDirection::Left);
+    testsession::applyRingMove(expected, zelvo::MoveDirection::Left);
     QVERIFY(w->session().net() == expected.net());
 }
 
@@ -469,7 +460,7 @@ void TestWindow::saveThenOpenRoundTrip() {
     prompts->saveAnswers.append(path);
     w->findChild<QAction*>(QStringLiteral("mnusavZelvodata"))->trigger();
     QCOMPARE(prompts->messages, QStringList{"File(Zelvo data) was saved"});
-    QCOMPARE(readAll(path), QByteArray("2X2 1\r\n4 LT\r\n3 DN\r\n"));
+    QCOMPARE(testfiles::readBytes(path), QByteArray("2X2 1\r\n4 LT\r\n3 DN\r\n"));
 
     w->findChild<QAction*>(QStringLiteral("mnuResetcube"))->trigger();
     click(label("lbshup"));
@@ -523,7 +514,7 @@ void TestWindow::errorsShowInTheErrorBox() {
     QFETCH(QList<int>, row3AfterShift);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bad.ZEL"));
-    if (content != "<missing>") writeAll(path, content);
+    if (content != "<missing>") QVERIFY(testfiles::writeBytes(path, content));
     click(label("lbshleft"));
     prompts->openAnswers.append(path);
     w->findChild<QAction*>(QStringLiteral("mnuOpenZelvodata"))->trigger();
