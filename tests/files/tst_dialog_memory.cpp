@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real open and save dialogs, opened and closed many times over the
 // window: once warmed up, the heap stays flat. Each round is a new dialog.
-// The heap as the allocator counts it grows by 10-20 kB a round over the
-// first dozen rounds and then stops. That is the allocator's per-thread
+// The heap as the allocator counts it grows by up to 20 kB a round over the
+// first rounds (10 to 80) and then stops. That is the allocator's per-thread
 // cache of freed blocks filling up (it counts as in use; with it off,
 // GLIBC_TUNABLES=glibc.malloc.tcache_count=0, nothing grows after the first
-// round), not objects: heaptrack finds the same live heap after 3, 40 and
-// 400 rounds.
+// round), not objects: heaptrack finds no more live heap after 400 rounds
+// than after 3.
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
