@@ -52,7 +52,8 @@ echo "== core (Google Benchmark, median of $runs repetitions)"
 core_median() {
   awk -F, -v n="\"$1_median\"" '$1 == n { printf "%s %s", $3, $5 }' "$work/core.csv"
 }
-for b in BM_ScrambleNineGroupsThenUndoAll BM_LoadFortyNineMoveFileWithReplay BM_ShiftCommand BM_CoachUpdateAfterMove; do
+for b in BM_ScrambleNineGroupsThenUndoAll BM_LoadFortyNineMoveFileWithReplay BM_OpenFortyNineMoveFileWithReplay \
+         BM_ShiftCommand BM_CoachUpdateAfterMove; do
   printf '  %-40s %s\n' "$b" "$(core_median "$b")"
 done
 

@@ -1,12 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The core's hot paths: the scrambler's longest run followed by "Undo all",
-// reading a full move-data file including its replay, and the coach's
-// update after a move.
+// reading a full move-data file including its replay (from memory, and
+// opened from disk through the bounded reader and its thread), and the
+// coach's update after a move.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
+
+#include <unistd.h>
 
 #include "files/movedata.h"
 #include "files/style.h"
@@ -59,6 +64,23 @@ void BM_LoadFortyNineMoveFileWithReplay(benchmark::State& state) {
     if (model.log().lastEntryRow() != 49) state.SkipWithError("the file did not load 49 entries");
 }
 BENCHMARK(BM_LoadFortyNineMoveFileWithReplay)->Unit(benchmark::kMicrosecond);
+
+// The same file opened from disk as "Open Zelvo Data" opens it: the read in
+// a thread of its own, then the replay.
+void BM_OpenFortyNineMoveFileWithReplay(benchmark::State& state) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("bench_core_" + std::to_string(::getpid()) + ".ZEL");
+    std::ofstream(path, std::ios::binary) << fortyNineMoves();
+    zelvo::Session model;
+    for (auto _ : state) {
+        const zelvo::Message message = model.openMoveData(path);
+        benchmark::DoNotOptimize(message);
+        benchmark::DoNotOptimize(model.net());
+    }
+    std::filesystem::remove(path);
+    if (model.lastEntryRow() != 49) state.SkipWithError("the file did not open with 49 entries");
+}
+BENCHMARK(BM_OpenFortyNineMoveFileWithReplay)->Unit(benchmark::kMicrosecond);
 
 // One shift command in the core alone, for comparison with the window's.
 void BM_ShiftCommand(benchmark::State& state) {

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zelvo Cube Simulator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QChildEvent>
 #include <QColorDialog>
 #include <QDir>
 #include <QFile>
@@ -33,8 +34,32 @@ std::optional<QString> runFileDialog(QFileDialog& dialog) {
     return dialog.selectedFiles().constFirst();
 }
 
+// The file dialog's own message boxes (its delete question, "Directory not
+// found" for a recent folder that has gone) put file names and paths into
+// texts that QMessageBox reads as rich text when they look like markup. This
+// filter, on the dialog, watches each widget the dialog gains and switches a
+// message box to plain text when it is polished, before it is first shown:
+// its label reads a text only to lay it out, and none of the dialog's texts
+// has markup of its own.
+class PlainTextBoxes final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded) {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (child->isWidgetType()) child->installEventFilter(this);
+        } else if (event->type() == QEvent::Polish) {
+            if (auto* box = qobject_cast<QMessageBox*>(watched)) box->setTextFormat(Qt::PlainText);
+        }
+        return false;
+    }
+};
+
 void setUpFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode, const char* name) {
     dialog.setObjectName(QString::fromLatin1(name));
+    dialog.installEventFilter(new PlainTextBoxes(&dialog));
     dialog.setAcceptMode(mode);
     // AnyFile also for opening: a name typed for a file that does not exist
     // reaches the open command, which reports it.

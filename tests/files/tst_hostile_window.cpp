@@ -5,11 +5,16 @@
 // show as the text they are, without a hang and without memory growth; a
 // name that is not UTF-8 opens; a FIFO in the settings file's place leaves
 // the program on defaults; the real save dialog adds ".ZEL" and asks before
-// writing through a link. A watchdog alarm ends the test if anything hangs.
+// writing through a link; every box the real open and save dialogs show
+// has a name in it as plain text. A watchdog alarm ends the test if
+// anything hangs.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QListView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -78,6 +83,31 @@ void answerNextBox(Shown& shown, QMessageBox::StandardButton button = QMessageBo
     timer->start();
 }
 
+// Every message box that shows while it lives: what it showed, each
+// answered with `button`, or OK where it has no such button.
+class BoxRecorder {
+public:
+    explicit BoxRecorder(QMessageBox::StandardButton button) {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            shown.push_back({true, label ? label->text() : QString(), label ? label->textFormat() : Qt::AutoText,
+                             box->size()});
+            (void)box->grab();
+            QAbstractButton* answer = box->button(button);
+            if (!answer) answer = box->button(QMessageBox::Ok);
+            if (answer) answer->click();
+        });
+        timer_.start();
+    }
+    std::vector<Shown> shown;
+
+private:
+    QTimer timer_;
+};
+
 bool sendDrop(QWidget* window, const QList<QUrl>& urls) {
     QMimeData data;
     data.setUrls(urls);
@@ -120,6 +150,8 @@ private slots:
     void saveDialogAddsSuffix();
     void saveDialogAsksAboutLinks_data();
     void saveDialogAsksAboutLinks();
+    void fileDialogBoxesShowNamesLiterally_data();
+    void fileDialogBoxesShowNamesLiterally();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -388,6 +420,151 @@ void TestHostileWindow::saveDialogAsksAboutLinks() {
             QCOMPARE(dialogs, 2);
         }
     }
+}
+
+void TestHostileWindow::fileDialogBoxesShowNamesLiterally_data() {
+    QTest::addColumn<QString>("dialog");  // "open" or "save"
+    QTest::addColumn<QString>("way");     // how the box is reached
+    QTest::addColumn<QString>("name");    // typed, of a file or a folder
+    // The dialog reads a typed name with a '"' as a list of quoted names,
+    // so the names here do without.
+    const QStringList fileNames = {
+        QStringLiteral("<b>x.ZEL"),
+        QStringLiteral("<img src=fifo>.ZEL"),  // the FIFO in the working folder
+        QStringLiteral("<img src=x width=30000 height=30000>.ZEL"),
+    };
+    const QStringList folderNames = {
+        QStringLiteral("<b>x</b>"),
+        QStringLiteral("<img src=fifo>"),
+        QStringLiteral("<img src=/dev/zero>"),
+        QStringLiteral("<img src=x width=30000 height=30000>"),
+    };
+    for (const QString& dialog : {QStringLiteral("open"), QStringLiteral("save")}) {
+        QStringList typed = fileNames;
+        typed << QStringLiteral("<b>x</b>.ZEL");  // b>.ZEL in the folder <b>x<
+        for (const QString& name : typed)
+            QTest::addRow("%s, typed: %s", qPrintable(dialog), qPrintable(name)) << dialog << "typed" << name;
+        for (const QString& name : fileNames)
+            QTest::addRow("%s, delete key: %s", qPrintable(dialog), qPrintable(name))
+                << dialog << "delete key" << name;
+        for (const QString& name : folderNames)
+            QTest::addRow("%s, recent folder gone: %s", qPrintable(dialog), qPrintable(name))
+                << dialog << "recent folder gone" << name;
+    }
+}
+
+// The real dialogs with names that look like markup, in every box they can
+// show: the name typed and Enter (the save dialog asks before replacing; the
+// open dialog shows nothing), the Delete key on the file the typed name
+// selects (the dialog's question, answered "No"), and a folder where a
+// dialog was left, removed since and chosen from the next dialog's recent
+// places ("Directory not found"). Each box shows the name as the text it
+// is, with no hang, no huge allocation and no huge box.
+void TestHostileWindow::fileDialogBoxesShowNamesLiterally() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, way);
+    QFETCH(QString, name);
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    // Rich text reads a relative image name from the working folder.
+    QVERIFY(::mkfifo(QFile::encodeName(dir_->filePath(QStringLiteral("fifo"))).constData(), 0666) == 0);
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir_->path()));
+    auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+
+    const QString games = dir_->filePath(QStringLiteral("games"));
+    const QString path = games + QLatin1Char('/') + name;
+    const bool folder = way == QLatin1String("recent folder gone");
+    QVERIFY(QDir().mkpath(folder ? path : QFileInfo(path).absolutePath()));
+    if (!folder) QVERIFY(testfiles::writeBytes(path, kGame));
+    zelvo::ui::QtPrompts realPrompts;
+    auto run = [&] {
+        return dialog == QLatin1String("open") ? realPrompts.openFileName(nullptr) : realPrompts.saveFileName(nullptr);
+    };
+    if (folder) {
+        // A dialog left in the folder: the next one lists it in its recent
+        // places. Then the folder goes.
+        QTimer::singleShot(0, [&] {
+            auto* fileDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(fileDialog);
+            fileDialog->setDirectory(path);
+            fileDialog->reject();
+        });
+        QCOMPARE(run(), std::nullopt);
+        QVERIFY(QDir(games + QLatin1Char('/') + name.section(QLatin1Char('/'), 0, 0)).removeRecursively());
+    }
+    const qint64 peakBefore = statusKb("VmHWM:");
+
+    BoxRecorder boxes(QMessageBox::No);
+    bool scripted = false;
+    QTimer driver;
+    driver.setInterval(5);
+    connect(&driver, &QTimer::timeout, [&] {
+        auto* fileDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!fileDialog || !fileDialog->isVisible()) return;
+        if (scripted) {  // back in the dialog after a box: cancel
+            fileDialog->reject();
+            return;
+        }
+        scripted = true;
+        if (folder) {
+            auto* lookIn = fileDialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+            lookIn->setFocus();
+            QTest::keyClick(lookIn, Qt::Key_F4);  // its list: the parent folders, then recent places
+            QTRY_VERIFY(lookIn->view()->isVisible());
+            // A recent place that has gone shows its last name; its URL is
+            // the folder's.
+            constexpr int urlRole = Qt::UserRole + 1;
+            const QModelIndexList rows = lookIn->model()->match(lookIn->model()->index(0, 0), urlRole,
+                                                                QUrl::fromLocalFile(path), 1, Qt::MatchExactly);
+            QCOMPARE(rows.size(), 1);
+            lookIn->view()->setCurrentIndex(rows.front());
+            QTest::keyClick(lookIn->view(), Qt::Key_Return);
+        } else {
+            fileDialog->setDirectory(games);
+            auto* edit = fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            auto* list = fileDialog->findChild<QListView*>(QStringLiteral("listView"));
+            auto* model = fileDialog->findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model"));
+            if (way == QLatin1String("typed")) {
+                edit->setText(name);
+                QTest::keyClick(edit, Qt::Key_Return);
+            } else {
+                // Typing the name selects its file once the dialog lists it.
+                QTRY_VERIFY(list->visualRect(model->index(path)).isValid());
+                edit->setText(name);
+                QTRY_COMPARE(list->selectionModel()->selectedRows().size(), 1);
+                list->setFocus();
+                QTRY_VERIFY(fileDialog->isActiveWindow());
+                QTest::keyClick(list, Qt::Key_Delete);
+            }
+        }
+        if (fileDialog->isVisible()) fileDialog->reject();
+    });
+    driver.start();
+    const auto chosen = run();
+    driver.stop();
+    QVERIFY(scripted);
+
+    if (dialog == QLatin1String("open") && way == QLatin1String("typed")) {
+        QCOMPARE(boxes.shown.size(), std::size_t(0));  // opening asks nothing
+        QCOMPARE(chosen, std::optional<QString>(path));
+    } else {
+        QCOMPARE(chosen, std::nullopt);
+        QCOMPARE(boxes.shown.size(), std::size_t(1));
+        const Shown& box = boxes.shown.front();
+        QCOMPARE(box.format, Qt::PlainText);
+        if (folder)
+            QCOMPARE(box.text, path + QStringLiteral("\nDirectory not found.\n"
+                                                    "Please verify the correct directory name was given."));
+        else if (way == QLatin1String("typed"))
+            QCOMPARE(box.text, QFileInfo(path).fileName() + QStringLiteral(" already exists.\nDo you want to replace it?"));
+        else
+            QCOMPARE(box.text, QStringLiteral("Are you sure you want to delete '%1'?").arg(name));
+        QVERIFY2(box.size.height() < 1000 && box.size.width() < 3000,
+                 qPrintable(QStringLiteral("a box of %1 x %2").arg(box.size.width()).arg(box.size.height())));
+    }
+    if (!folder) QVERIFY(QFileInfo::exists(path));  // "No" deletes nothing
+    const qint64 grown = statusKb("VmHWM:") - peakBefore;
+    QVERIFY2(grown < 50 * 1024, qPrintable(QStringLiteral("peak memory grew by %1 kB").arg(grown)));
 }
 
 ZELVO_WINDOW_TEST_MAIN(TestHostileWindow)
