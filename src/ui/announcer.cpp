@@ -6,6 +6,8 @@
 #include <QAccessibleWidget>
 #include <QTimer>
 
+#include "ui/afterframe.h"
+
 namespace zelvo::ui {
 
 namespace {
@@ -77,11 +79,12 @@ void Announcer::announce(Composer compose) {
 }
 
 // Shown once the events of the command that led here have gone out (a new
-// current cell takes the focus first), so the summary comes last.
+// current cell takes the focus first), so the summary comes last; and after
+// the frame that shows the command, which does not wait for its words.
 void Announcer::post() {
     if (posted_) return;
     posted_ = true;
-    QMetaObject::invokeMethod(this, &Announcer::showPending, Qt::QueuedConnection);
+    afterFrame(this, [this] { showPending(); });
 }
 
 void Announcer::composePending() {

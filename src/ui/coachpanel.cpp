@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "ui/afterframe.h"
 #include "ui/sessionnotices.h"
 #include "ui/theme.h"
 
@@ -77,13 +78,10 @@ void CoachPanel::followGame() {
     stale_ = true;
     if (!repaintQueued_) {
         repaintQueued_ = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                repaintQueued_ = false;
-                update();
-            },
-            Qt::QueuedConnection);
+        afterFrame(this, [this] {
+            repaintQueued_ = false;
+            update();
+        });
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "picture/floodfill.h"
 #include "picture/seedpoints.h"
+#include "ui/afterframe.h"
 
 namespace zelvo::ui {
 
@@ -68,10 +69,17 @@ void CubePicture::paintSticker(GridCell cell, ColorValue color, int n, bool show
     const auto i = static_cast<std::size_t>(cell.row * kNetCols + cell.col);
     if (painted_[i] == now) return;
     painted_[i] = now;
-    // Filled when the picture is next drawn (or read): the net's frame does
-    // not wait for it, and a sticker asked for twice is filled once.
+    // Filled when the picture is next drawn (or read), in the frame after
+    // the net's: the net's frame does not wait for it, and a sticker asked
+    // for twice is filled once.
     pending_[i] = true;
-    update();
+    if (!repaintQueued_) {
+        repaintQueued_ = true;
+        afterFrame(this, [this] {
+            repaintQueued_ = false;
+            update();
+        });
+    }
 }
 
 void CubePicture::fillPending() const {
