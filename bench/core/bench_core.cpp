@@ -78,7 +78,7 @@ void BM_OpenFortyNineMoveFileWithReplay(benchmark::State& state) {
         benchmark::DoNotOptimize(model.net());
     }
     std::filesystem::remove(path);
-    if (model.lastEntryRow() != 49) state.SkipWithError("the file did not open with 49 entries");
+    if (model.log().lastEntryRow() != 49) state.SkipWithError("the file did not open with 49 entries");
 }
 BENCHMARK(BM_OpenFortyNineMoveFileWithReplay)->Unit(benchmark::kMicrosecond);
 
