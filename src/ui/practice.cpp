@@ -51,8 +51,12 @@ TimerLine* Practice::addTimerLine(CoachPanel* panel) {
 
 void Practice::showTimerLine() {
     if (!timerLine_) return;
-    timerLine_->setVisible(timerShown());
     timerLine_->refresh();
+    // The panel places the line under its lines; a move that leaves it
+    // where it is leaves the panel to its own repaint, after the net's frame.
+    const bool shown = timerShown();
+    if (timerLine_->isHidden() != shown) return;
+    timerLine_->setVisible(shown);
     if (panel_) panel_->update();
 }
 
