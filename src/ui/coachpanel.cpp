@@ -4,7 +4,6 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <QTimer>
 
 #include "ui/afterframe.h"
 #include "ui/sessionnotices.h"
@@ -189,7 +188,7 @@ void CoachPanel::paintEvent(QPaintEvent*) {
         if (!footer_ || footer_->isHidden()) {
             QPainter painter(this);
             paintFrame(painter);
-            QTimer::singleShot(0, this, [this] { update(); });
+            afterFrame(this, [this] { update(); });
             return;
         }
     }
