@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
 #if QT_CONFIG(xcb)
@@ -66,6 +67,16 @@ AfterFrameRunner* runner() {
 void afterFrame(QObject* context, std::function<void()> work) {
     // Low priority, as Qt posts a window's repaint: after it, in order.
     QCoreApplication::postEvent(runner(), new AfterFrameEvent(context, std::move(work)), Qt::LowEventPriority);
+}
+
+void updateAfterFrame(QWidget* widget) {
+    static const char* const kQueued = "zelvoUpdateAfterFrame";
+    if (widget->property(kQueued).toBool()) return;
+    widget->setProperty(kQueued, true);
+    afterFrame(widget, [widget] {
+        widget->setProperty(kQueued, false);
+        widget->update();
+    });
 }
 
 }  // namespace zelvo::ui

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QObject;
+class QWidget;
 
 namespace zelvo::ui {
 
@@ -15,5 +16,9 @@ namespace zelvo::ui {
 // every other event) has been painted and pushed out to the display server;
 // nothing when `context` is gone by then.
 void afterFrame(QObject* context, std::function<void()> work);
+
+// Repaints `widget` in the frame after the one being painted; once, however
+// often it is asked before then.
+void updateAfterFrame(QWidget* widget);
 
 }  // namespace zelvo::ui

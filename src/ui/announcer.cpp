@@ -67,10 +67,7 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
 }
 
 void Announcer::announce(const QString& text) {
-    if (text.isEmpty()) return;
-    composePending();  // in the order handed over
-    pending_ << text;
-    post();
+    if (!text.isEmpty()) announce([text] { return text; });
 }
 
 void Announcer::announce(Composer compose) {

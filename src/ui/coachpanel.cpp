@@ -75,13 +75,7 @@ void CoachPanel::followGame() {
     // The lines are read anew at once; the panel is drawn in the frame after
     // the one that shows the move on the net.
     stale_ = true;
-    if (!repaintQueued_) {
-        repaintQueued_ = true;
-        afterFrame(this, [this] {
-            repaintQueued_ = false;
-            update();
-        });
-    }
+    updateAfterFrame(this);
 }
 
 QString CoachPanel::takeSpokenChange() {
@@ -188,7 +182,7 @@ void CoachPanel::paintEvent(QPaintEvent*) {
         if (!footer_ || footer_->isHidden()) {
             QPainter painter(this);
             paintFrame(painter);
-            afterFrame(this, [this] { update(); });
+            updateAfterFrame(this);
             return;
         }
     }

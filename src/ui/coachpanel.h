@@ -78,7 +78,6 @@ private:
     // Filled at the first paint after a change.
     mutable bool stale_ = true;
     bool firstPaintDone_ = false;
-    bool repaintQueued_ = false;
     mutable QStringList shown_;
 };
 

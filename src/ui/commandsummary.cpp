@@ -44,11 +44,6 @@ QString CommandSummary::text(const Ended& ended) {
     return sentences.join(QLatin1Char(' '));
 }
 
-QString CommandSummary::end() {
-    const auto ended = finish();
-    return ended ? text(*ended) : QString();
-}
-
 void CommandSummary::addContributor(Contributor contributor) { contributors_.push_back(std::move(contributor)); }
 
 CommandChanges CommandSummary::compare(const Net& netBefore, const MoveLog& logBefore, const Net& netAfter,

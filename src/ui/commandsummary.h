@@ -5,8 +5,8 @@
 // before and after it. "Shift Lt, row 4. 8 cells changed.", "Undo last:
 // 4 LT undone. 8 cells changed.", "Clear: 5 entries removed.".
 //
-// The window starts a summary when a command starts and announces the text
-// that end() gives. Others add their own sentence through a contributor,
+// The window starts a summary when a command starts, takes what changed from
+// finish() when it ends, and announces text() for it. Others add their own sentence through a contributor,
 // called once per summary with what the command changed; its text, when not
 // empty, follows the summary's own.
 #pragma once
@@ -69,8 +69,6 @@ public:
     // before the next command begins, the contributors see the state the
     // command left.
     QString text(const Ended& ended);
-    // finish() and text() at once; empty when finish() gives nothing.
-    QString end();
 
     // Adds a contributor; it is called for every summary from then on.
     void addContributor(Contributor contributor);

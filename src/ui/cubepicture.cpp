@@ -73,13 +73,7 @@ void CubePicture::paintSticker(GridCell cell, ColorValue color, int n, bool show
     // the net's: the net's frame does not wait for it, and a sticker asked
     // for twice is filled once.
     pending_[i] = true;
-    if (!repaintQueued_) {
-        repaintQueued_ = true;
-        afterFrame(this, [this] {
-            repaintQueued_ = false;
-            update();
-        });
-    }
+    updateAfterFrame(this);
 }
 
 void CubePicture::fillPending() const {

@@ -75,7 +75,6 @@ private:
     std::array<Painted, kNetRows * kNetCols> painted_{};
     // Stickers asked for and not filled yet.
     mutable std::array<bool, kNetRows * kNetCols> pending_{};
-    bool repaintQueued_ = false;
 };
 
 }  // namespace zelvo::ui
