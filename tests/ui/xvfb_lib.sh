@@ -39,9 +39,14 @@ unset LANGUAGE
 work=$(mktemp -d)
 app=
 xvfb=
+# The server is waited for: as it exits it removes its socket by name, which
+# must not be the socket of the next test's server on the same display.
 cleanup() {
   [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+  if [ -n "${xvfb:-}" ]; then
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
