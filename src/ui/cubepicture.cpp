@@ -13,6 +13,7 @@
 #include "picture/floodfill.h"
 #include "picture/seedpoints.h"
 #include "ui/afterframe.h"
+#include "ui/fonts.h"
 
 namespace zelvo::ui {
 
@@ -32,9 +33,26 @@ QFont numberFont() {
     return font;
 }
 
+// Whether every pixel of `area` (in device pixels) has colour `rgb`.
+bool isOneColor(const QImage& image, const QRect& area, QRgb rgb) {
+    const QRect inside = area & image.rect();
+    if (inside != area) return false;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if ((line[x] & 0xFFFFFF) != (rgb & 0xFFFFFF)) return false;
+    }
+    return true;
+}
+
+// The face the numbers' glyphs come from: the window's font in bold, which
+// the log's header has loaded by the picture's first paint (it measures its
+// titles in bold).
+QFont numberFace() { return tahoma(11, true); }
+
 }  // namespace
 
-CubePicture::CubePicture(QWidget* parent) : QWidget(parent), numbers_(numberFont()) {
+CubePicture::CubePicture(QWidget* parent) : QWidget(parent), numbers_(numberFont(), numberFace()) {
     setMouseTracking(true);
 }
 
@@ -90,7 +108,11 @@ void CubePicture::fillPending() const {
             QPainter painter(&picture_);
             const QRectF box = lines_.numberBox(cell);
             painter.setClipRect(box);
-            painter.fillRect(numbers_.box(box.topLeft(), p.number), QColor::fromRgb(p.rgb));
+            // The number's ground, where the fill left it another colour: a
+            // sticker once black is a line to the fill, which then stops at
+            // its seed.
+            if (!isOneColor(picture_, QRect(seed, QSize(lines_.numberBoxPixels, lines_.numberBoxPixels)), p.rgb))
+                painter.fillRect(numbers_.box(box.topLeft(), p.number), QColor::fromRgb(p.rgb));
             painter.setPen(kNumberColor);
             numbers_.draw(painter, box.topLeft(), p.number);
         }

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "stickercells.h"
@@ -97,6 +98,8 @@ private slots:
     void cellsOutsideTheNet();
     void paintingAsTheWindowDoes_data() { addRatioRows(); }
     void paintingAsTheWindowDoes();
+    void numberGroundOnABlackSticker_data() { addRatioRows(); }
+    void numberGroundOnABlackSticker();
     void widgetShowsTheImagePixelForPixel();
     void pictureShowsItsImagePixelForPixel();
     void pictureRepaintsAPart_data();
@@ -191,6 +194,40 @@ void TestPictureSource::paintingAsTheWindowDoes() {
             if (lines.image.pixel(x, y) == 0xFF000000u) QCOMPARE(image.pixel(x, y), 0xFF000000u);
         }
     }
+}
+
+void TestPictureSource::numberGroundOnABlackSticker() {
+    // A black sticker is a line to the fill, which then stops at its seed:
+    // a colour and a number after it show as the number on its text box in
+    // that colour, the rest of the sticker black.
+    QFETCH(double, ratio);
+    const CubeLines lines = cubeLineImage(ratio);
+    zelvo::ui::CubePicture picture;
+    picture.load(ratio);
+    const Cell cell{2, 0};
+    picture.paintSticker(cell, zelvo::ui::toColorValue(QColor(Qt::black)), 1, true);
+    const QImage black = picture.image();
+    const QRgb red = 0xFFFF0000u;
+    picture.paintSticker(cell, zelvo::ui::toColorValue(QColor::fromRgb(red)), 4, true);
+    const QImage image = picture.image();
+
+    const QRect box = devicePixels(lines.numberBox(cell), ratio);
+    const zelvo::ui::NumberTexts numbers(numberFont());
+    const QRect ground = devicePixels(numbers.box(lines.numberBox(cell).topLeft(), 4), ratio) & box;
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (ground.contains(x, y)) {
+                ink += p == kInk;
+                QVERIFY2(p == kInk || p == red, qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(p, 8, 16)));
+            } else if (!box.contains(x, y)) {
+                QVERIFY2(p == black.pixel(x, y), qPrintable(QStringLiteral("(%1, %2) outside").arg(x).arg(y)));
+            }
+        }
+    }
+    QVERIFY(ink >= int(5 * ratio * ratio));
+    QCOMPARE(image.pixel(box.bottomRight()), 0xFF000000u);  // beyond the text, still black
 }
 
 void TestPictureSource::widgetShowsTheImagePixelForPixel() {
@@ -316,10 +353,18 @@ void TestPictureSource::pictureRepaintsAPart() {
 
 void TestPictureSource::numbersDrawnAsLaidOutText_data() {
     QTest::addColumn<QFont>("font");
+    QTest::addColumn<std::optional<QFont>>("face");
     QTest::addColumn<double>("ratio");
+    const std::optional<QFont> none;
     for (const double ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
-        QTest::addRow("net's font, ratio %g", ratio) << zelvo::ui::tahoma(11) << ratio;
-        QTest::addRow("picture's font, ratio %g", ratio) << numberFont() << ratio;
+        QTest::addRow("net's font, ratio %g", ratio) << zelvo::ui::tahoma(11) << none << ratio;
+        QTest::addRow("picture's font, ratio %g", ratio) << numberFont() << none << ratio;
+        // The picture's way: the glyphs of a bold face already loaded at
+        // another size, rendered one bit deep.
+        QTest::addRow("picture's font from a loaded face, ratio %g", ratio)
+            << numberFont() << std::optional<QFont>(zelvo::ui::tahoma(11, true)) << ratio;
+        QTest::addRow("picture's font from a large face, ratio %g", ratio)
+            << numberFont() << std::optional<QFont>(zelvo::ui::tahoma(30, true)) << ratio;
     }
 }
 
@@ -328,12 +373,14 @@ void TestPictureSource::numbersDrawnAsLaidOutText() {
     // and drawn, pixel for pixel, also at fractional places and ratios; its
     // box is as wide as the text.
     QFETCH(QFont, font);
+    QFETCH(std::optional<QFont>, face);
     QFETCH(double, ratio);
-    const zelvo::ui::NumberTexts numbers(font);
+    const zelvo::ui::NumberTexts numbers = face ? zelvo::ui::NumberTexts(font, *face) : zelvo::ui::NumberTexts(font);
     const QFontMetrics metrics(font);
     for (int n = 1; n <= 4; ++n) {
         const QString text = QString::number(n);
-        for (const QPointF pos : {QPointF(3, 4), QPointF(10.4, 7.8), QPointF(44.8, 16)}) {
+        // The picture writes at whole device pixels.
+        for (const QPointF pos : {QPointF(3, 4), QPointF(10.4, 7.8), QPointF(44.8, 16), QPointF(29, 13) / ratio}) {
             QImage drawn(int(60 * ratio), int(40 * ratio), QImage::Format_RGB32);
             drawn.setDevicePixelRatio(ratio);
             drawn.fill(Qt::white);
