@@ -62,7 +62,10 @@ std::optional<QPoint> rememberedPlace() {
 void rememberFolderOf(const QString& filePath) {
     const QString folder = QFileInfo(filePath).absolutePath();
     if (!QDir(folder).exists()) return;
-    if (const auto settings = openSettings()) settings->setValue(QString::fromLatin1(kFolderKey), folder);
+    const auto settings = openSettings();
+    // Unchanged, the file is not written again (each write syncs it to disk).
+    if (settings && settings->value(QString::fromLatin1(kFolderKey)).toString() != folder)
+        settings->setValue(QString::fromLatin1(kFolderKey), folder);
 }
 
 std::optional<QString> rememberedFolder() {

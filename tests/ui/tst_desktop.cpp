@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 #include "scriptedprompts.h"
 #include "testfiles.h"
 #include "windowfixture.h"
@@ -76,6 +78,7 @@ private slots:
     void rememberedFolderStartsNextDialog_data();
     void rememberedFolderStartsNextDialog();
     void rememberedFolderGoneFallsBack();
+    void sameFolderAgainLeavesTheSettingsFile();
     void reopensWhereClosed();
     void offScreenPlaceFallsBackToCentred_data();
     void offScreenPlaceFallsBackToCentred();
@@ -329,6 +332,31 @@ void TestDesktop::rememberedFolderStartsNextDialog() {
     closeWindow();
     openWindow();
     QCOMPARE(zelvo::ui::initialDialogFolder(), games);
+}
+
+void TestDesktop::sameFolderAgainLeavesTheSettingsFile() {
+    // The settings file is replaced when the remembered folder changes,
+    // and left as it is when a file comes from the same folder again.
+    const auto settingsFile = [] {
+        struct stat st {};
+        if (::stat(QFile::encodeName(QSettings().fileName()).constData(), &st) != 0) return QString();
+        return QStringLiteral("%1 %2.%3").arg(st.st_ino).arg(st.st_mtim.tv_sec).arg(st.st_mtim.tv_nsec);
+    };
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("one")));
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("two")));
+    const auto open = [this](const QString& name) {
+        prompts->openAnswers << file(name, kGame);
+        trigger("mnuOpenZelvodata");
+        QVERIFY(prompts->errors.isEmpty());
+    };
+    open(QStringLiteral("one/a.ZEL"));
+    const QString first = settingsFile();
+    QVERIFY(!first.isEmpty());
+    open(QStringLiteral("one/b.ZEL"));
+    QCOMPARE(settingsFile(), first);
+    open(QStringLiteral("two/c.ZEL"));
+    QVERIFY(settingsFile() != first);
+    QCOMPARE(zelvo::ui::initialDialogFolder(), QDir(dir_->filePath(QStringLiteral("two"))).absolutePath());
 }
 
 void TestDesktop::rememberedFolderGoneFallsBack() {
