@@ -117,8 +117,9 @@ void BenchWindow::shiftWithWindowRepaint() {
         if (w->session().log().lastEntryRow() == zelvo::kLogCapacity) w->session().clearMoveLog();
         shiftLeft->trigger();
         w->repaint();
-        // The picture, filled while the net was painted, is drawn in the
-        // frame that follows.
+        // What waits for the frame (the picture, the coach, the summary)
+        // follows it, and the picture is drawn in the next frame.
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         ++bodies;
     }
