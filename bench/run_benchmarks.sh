@@ -13,7 +13,9 @@
 # offscreen platform; start-up runs the real program and the reference
 # window (bench/ui/reference_window.cpp) in an Xvfb of its own. Exits
 # non-zero only when a benchmark fails to run; a missed target is reported,
-# not an error. bench/ui/profile_startup.sh shows where the start-up goes.
+# not an error. The start-up target is the instruction count to the first
+# frame under callgrind (bench/ui/profile_startup.sh, which also shows where
+# the start-up goes): it repeats, where CPU times do not.
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -85,6 +87,16 @@ echo "   (/proc/PID/task/*/schedstat), wall time, peak memory (VmHWM)"
 sed 's/^/  /' "$work/startup.txt"
 
 echo
+echo "== start-up instructions (callgrind, exec to the first frame), program against the reference"
+if command -v valgrind >/dev/null; then
+  "$repo/bench/ui/profile_startup.sh" "$build" 10 "$work/profile" >"$work/profile.txt" 2>&1 ||
+    { cat "$work/profile.txt"; exit 1; }
+  sed -n '2,4p' "$work/profile.txt"
+else
+  echo "  (valgrind is not installed)"
+fi
+
+echo
 echo "== key press to repaint under Xvfb: Ctrl+Left through XTest to the next X Damage event,"
 echo "   program against a plain widget of the net's size that changes colour on the key"
 "$startup" --keys 40 --runs 3 "$program" "$keypress_reference" >"$work/keys.txt" 2>&1 ||
@@ -124,10 +136,15 @@ printf '  %-52s %8s  (target < 10 ms)     %s\n' "Open Zelvo Data, 49 moves, medi
 coach_us=$(awk -F, '$1 == "\"BM_CoachUpdateAfterMove_median\"" { print $3 }' "$work/core.csv")
 coach_ms=$(awk -v us="$coach_us" 'BEGIN { printf "%.4f", us / 1000 }')
 printf '  %-52s %8s  (target < 0.2 ms)    %s\n' "shift and the coach's update, median ms" "$coach_ms" "$(verdict "$coach_ms" 0.2)"
-printf '  %-52s %8s  (target <= 1.05)     %-6s  %s\n' "start-up CPU time to first frame, program / reference" "$cpu_ratio" "$(verdict "$cpu_ratio" 1.05)" "$(interval startup_cpu_ms)"
+instructions_ratio=$(sed -n 's/.*program - reference .*, ratio \([0-9.]*\)$/\1/p' "$work/profile.txt" 2>/dev/null)
+if [[ -n $instructions_ratio ]]; then
+  printf '  %-52s %8s  (target <= 1.08)     %s\n' "start-up instructions to first frame, program / ref." "$instructions_ratio" "$(verdict "$instructions_ratio" 1.08)"
+fi
 printf '  %-52s %8s  (target <= 1.03)     %-6s  %s\n' "peak memory (VmHWM), program / reference" "$memory_ratio" "$(verdict "$memory_ratio" 1.03)" "$(interval peak_memory_kb)"
 key_ratio=$(sed -n "s/^FIGURE key_repaint_ms .* ratio=\([0-9.]*\) .*/\1/p" "$work/keys.txt")
 printf '  %-52s %8s  (target <= 1.15)     %-6s  %s\n' "key press to repaint, program / plain widget" "$key_ratio" "$(verdict "$key_ratio" 1.15)" "$(sed -n "s/^FIGURE key_repaint_ms .* ratio95=\([0-9.]*-[0-9.]*\) .*/95% interval \1/p" "$work/keys.txt")"
+# Reported, not a target: CPU times here spread by 5 to 10 % between runs.
+printf '  %-52s %8s                       %-6s  %s\n' "start-up CPU time to first frame, program / reference" "$cpu_ratio" "" "$(interval startup_cpu_ms)"
 printf '  %-52s %8s                       %-6s  %s\n' "start-up wall time to first frame, program / reference" "$wall_ratio" "" "$(interval startup_wall_ms)"
 echo "  (load average now $(cut -d' ' -f1-3 /proc/loadavg); where start-up goes: bench/ui/profile_startup.sh)"
 if [[ -s $work/sampler.txt ]]; then

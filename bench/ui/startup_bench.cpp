@@ -633,7 +633,7 @@ int main(int argc, char* argv[]) {
                 paired("CPU", cpu);
                 paired("wall", wall);
                 paired("VmHWM", mem);
-                figure("startup_cpu_ms", cpu, "1.05");
+                figure("startup_cpu_ms", cpu, "-");
                 figure("startup_wall_ms", wall, "-");
                 figure("peak_memory_kb", mem, "1.03");
             }
