@@ -35,11 +35,10 @@ QFont numberFont() {
 
 // Whether every pixel of `area` (in device pixels) has colour `rgb`.
 bool isOneColor(const QImage& image, const QRect& area, QRgb rgb) {
-    const QRect inside = area & image.rect();
-    if (inside != area) return false;
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    if (!image.rect().contains(area)) return false;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = inside.left(); x <= inside.right(); ++x)
+        for (int x = area.left(); x <= area.right(); ++x)
             if ((line[x] & 0xFFFFFF) != (rgb & 0xFFFFFF)) return false;
     }
     return true;

@@ -43,15 +43,16 @@ public:
 
     // Draws n with its top-left corner at `pos` in the painter's pen.
     void draw(QPainter& painter, QPointF pos, int n) const {
-        if (!isDigit(n)) {
-            painter.setFont(font_);
-            painter.drawText(box(pos, n), Qt::AlignLeft | Qt::AlignTop, QString::number(n));
-            return;
-        }
-        lookUpGlyphs();
-        if (face_ && drawMono(painter, pos, n)) return;
+        if (isDigit(n) && face_ && drawMono(painter, pos, n)) return;
         painter.setFont(font_);
-        painter.drawGlyphRun(pos, glyphs_[static_cast<std::size_t>(n)]);
+        if (isDigit(n) && !face_) {
+            lookUpGlyphs();
+            painter.drawGlyphRun(pos, glyphs_[static_cast<std::size_t>(n)]);
+        } else {
+            // Other numbers, and a face's digits where no mask fits: the
+            // font itself lays out the text.
+            painter.drawText(box(pos, n), Qt::AlignLeft | Qt::AlignTop, QString::number(n));
+        }
     }
 
 private:
@@ -109,6 +110,7 @@ private:
     bool drawMono(QPainter& painter, QPointF pos, int n) const {
         const QTransform device = painter.deviceTransform();
         if (device.type() > QTransform::TxScale || device.m11() <= 0 || device.m11() != device.m22()) return false;
+        lookUpGlyphs();
         const qreal scale = device.m11();
         const QPointF at = device.map(pos);
         const QPoint whole(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));

@@ -106,6 +106,7 @@ private slots:
     void pictureRepaintsAPart();
     void numbersDrawnAsLaidOutText_data();
     void numbersDrawnAsLaidOutText();
+    void rotatedNumbersFromAFaceStayMonochrome();
 };
 
 void TestPictureSource::imageAtRatio() {
@@ -405,6 +406,35 @@ void TestPictureSource::numbersDrawnAsLaidOutText() {
             QVERIFY(drawn != blank);  // the digit has ink
             QCOMPARE(numbers.box(pos, n), QRectF(pos, QSizeF(metrics.horizontalAdvance(text), metrics.height())));
         }
+    }
+}
+
+void TestPictureSource::rotatedNumbersFromAFaceStayMonochrome() {
+    // Where a painter turns the text, no one-bit mask fits the pixels: the
+    // digits from a face are then the monochrome font's own text, ink and
+    // paper with no grey between. (Turned text rounds differently by each
+    // route it is drawn, so a pixel-for-pixel match is no test here.)
+    const zelvo::ui::NumberTexts numbers(numberFont(), zelvo::ui::tahoma(11, true));
+    QTransform turn;
+    turn.translate(30, 10).rotate(90);
+    for (int n = 1; n <= 4; ++n) {
+        QImage drawn(60, 60, QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        {
+            QPainter painter(&drawn);
+            painter.setTransform(turn);
+            painter.setPen(QColor(kInk));
+            numbers.draw(painter, QPointF(3, 4), n);
+        }
+        int ink = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb p = drawn.pixel(x, y);
+                QVERIFY2(p == kInk || p == 0xFFFFFFFFu, qPrintable(QStringLiteral("%1: (%2, %3) is %4").arg(n).arg(x).arg(y).arg(p, 8, 16)));
+                ink += p == kInk;
+            }
+        }
+        QVERIFY(ink >= 5);
     }
 }
 
