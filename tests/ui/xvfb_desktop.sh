@@ -55,9 +55,12 @@ pixel() {  # pixel <png> <x> <y>  ->  r,g,b
 }
 # The net view's background shows only right of and below its cells, so the
 # strips' bounding box is the whole view.
+net_box() {  # net_box <png>: the bounding box of the net view's background
+  convert "$1" -fill black +opaque 'rgb(240,251,255)' -fill white -opaque 'rgb(240,251,255)' -format '%@' info: 2>/dev/null
+}
 locate() {  # locate <png>: sets gx, gy
   local box
-  box=$(convert "$1" -fill black +opaque 'rgb(240,251,255)' -fill white -opaque 'rgb(240,251,255)' -format '%@' info:)
+  box=$(net_box "$1")
   [[ $box =~ ^315x413\+([0-9]+)\+([0-9]+)$ ]] || fail "$(basename "$1"): net view not found ($box)"
   gx=${BASH_REMATCH[1]}; gy=${BASH_REMATCH[2]}
 }
@@ -78,13 +81,14 @@ log_ink() {  # log_ink <png> <row>
     -format '%[fx:int(w*h*(1-mean)+0.5)]' info:
 }
 # shot <name>: a screenshot once the screen has settled (two in a row alike,
-# the net view on it).
+# the net view on it: a window mapped but not painted yet, as under a
+# sanitizer, is alike too).
 shot() {
   local png=$shots/$1.png previous=$work/previous.png
   import -window root "$previous"
   for _ in $(seq 50); do
     import -window root "$png"
-    if compare -metric AE "$png" "$previous" null: 2>/dev/null; then
+    if compare -metric AE "$png" "$previous" null: 2>/dev/null && [[ $(net_box "$png") == 315x413+* ]]; then
       locate "$png"
       return
     fi
